@@ -1,0 +1,50 @@
+# Kalvora — the front door. `make run` and `make test` work on a fresh Debian
+# machine: both install what is missing first (scripts/kur.sh).
+
+BUILD := build
+WINBUILD := build-windows
+JOBS := $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all build run test test-cpp test-page test-e2e lint format bench windows setup clean
+
+all: build
+
+setup:
+	@scripts/kur.sh
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: setup $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/kalvora
+
+test: build
+	$(MAKE) --no-print-directory test-cpp test-page test-e2e
+
+test-cpp:
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-page:
+	node --test tests/page/
+
+test-e2e:
+	node --test --test-concurrency=1 tests/e2e/
+
+windows:
+	cmake -S . -B $(WINBUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release -DKALVORA_TESTS=OFF
+	cmake --build $(WINBUILD) -j $(JOBS)
+
+lint: build
+	scripts/lint.sh
+
+format:
+	clang-format -i server/*.cpp server/*.h tests/cpp/*.cpp tests/cpp/*.h
+
+bench: build
+	scripts/bench.sh
+
+clean:
+	rm -rf $(BUILD) $(WINBUILD)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+
+#include "sabitler.h"
+
+namespace kalvora {
+
+// The program's log, program.log in the data folder. Closed (not open) means
+// logging is off for this run and every line is dropped.
+struct Gunluk {
+  std::mutex kilit;
+  std::ofstream dosya;
+  bool terminaleDe = false;
+};
+
+bool gunlukAc(Gunluk& gunluk, const std::filesystem::path& dosya, bool terminaleDe);
+void logla(Gunluk& gunluk, const std::string& mesaj);
+
+// "YYYY-MM-DD HH:MM:SS" in local time.
+std::string gunlukZamani(Zaman zaman);
+
+}  // namespace kalvora

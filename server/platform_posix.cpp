@@ -1,0 +1,130 @@
+// The platform layer on Linux and the other POSIX systems.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/random.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <thread>
+#include <vector>
+
+#include "platform.h"
+
+extern char** environ;
+
+namespace kalvora::platform {
+
+namespace {
+
+// Starts a program with the given arguments (no shell is involved) and reaps
+// it in the background. Returns the error text when it could not start.
+std::string baslat(const std::vector<std::string>& argumanlar, bool bekle) {
+  std::vector<char*> argv;
+  argv.reserve(argumanlar.size() + 1);
+  for (const std::string& a : argumanlar) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int hata = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+  if (hata != 0) return argumanlar[0] + ": " + std::strerror(hata);
+  auto topla = [pid] {
+    int durum = 0;
+    while (waitpid(pid, &durum, 0) < 0 && errno == EINTR) {
+    }
+  };
+  if (bekle) {
+    topla();
+  } else {
+    std::thread(topla).detach();
+  }
+  return {};
+}
+
+bool programVarMi(const char* ad) {
+  const char* yol = std::getenv("PATH");
+  if (yol == nullptr) return false;
+  std::string kalan = yol;
+  std::size_t bas = 0;
+  while (bas <= kalan.size()) {
+    std::size_t son = kalan.find(':', bas);
+    if (son == std::string::npos) son = kalan.size();
+    const std::string klasor = kalan.substr(bas, son - bas);
+    if (!klasor.empty() && access((klasor + "/" + ad).c_str(), X_OK) == 0) return true;
+    bas = son + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<fs::path> programKlasoru() {
+  std::error_code hata;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", hata);
+  if (hata || exe.empty()) return std::nullopt;
+  return exe.parent_path();
+}
+
+std::optional<fs::path> ayarKlasoru() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return fs::path(xdg);
+  const char* ev = std::getenv("HOME");
+  if (ev != nullptr && ev[0] == '/') return fs::path(ev) / ".config";
+  return std::nullopt;
+}
+
+fs::path geciciKlasor() {
+  std::error_code hata;
+  fs::path yol = fs::temp_directory_path(hata);
+  return hata ? fs::path("/tmp") : yol;
+}
+
+std::string varsayilanlaAc(const std::string& hedef) { return baslat({"xdg-open", hedef}, false); }
+
+std::string klasordeGoster(const fs::path& dosya) {
+  // File managers differ in how they select a file; opening its folder is what
+  // all of them do.
+  return baslat({"xdg-open", dosya.parent_path().string()}, false);
+}
+
+void mesaj(const std::string& baslik, const std::string& metin) {
+  const bool ekranVar = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+  if (ekranVar && programVarMi("zenity") &&
+      baslat({"zenity", "--info", "--no-markup", "--title=" + baslik, "--text=" + metin}, true).empty()) {
+    return;
+  }
+  std::cerr << baslik << ": " << metin << std::endl;
+}
+
+bool rastgeleBaytlar(unsigned char* hedef, std::size_t n) {
+  std::size_t alinan = 0;
+  while (alinan < n) {
+    const ssize_t r = getrandom(hedef + alinan, n - alinan, 0);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    alinan += static_cast<std::size_t>(r);
+  }
+  return true;
+}
+
+bool terminalMi() { return isatty(STDERR_FILENO) == 1; }
+
+std::tm yerelZaman(std::time_t t) {
+  std::tm sonuc{};
+  localtime_r(&t, &sonuc);
+  return sonuc;
+}
+
+void dinleyiciHazirla(boost::asio::ip::tcp::acceptor& dinleyici) {
+  // SO_REUSEADDR lets a restart bind while old connections linger in
+  // TIME_WAIT; on Linux it never lets a second listener share the port (that
+  // would need SO_REUSEPORT, which we do not set).
+  boost::system::error_code yoksay;
+  dinleyici.set_option(boost::asio::socket_base::reuse_address(true), yoksay);
+}
+
+}  // namespace kalvora::platform

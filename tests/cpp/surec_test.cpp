@@ -1,0 +1,252 @@
+// The real executable, copied into a temporary folder and started as a clerk
+// would start it. These tests use the fixed port 47815.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <boost/asio.hpp>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "baslat.h"
+#include "test_istemci.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string oku(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+bool bekleKadar(const std::function<bool()>& kosul, std::chrono::milliseconds sure) {
+  const auto son = std::chrono::steady_clock::now() + sure;
+  while (std::chrono::steady_clock::now() < son) {
+    if (kosul()) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return kosul();
+}
+
+}  // namespace
+
+class Surec : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(kalvora::calisiyorMu(47815)) << "47815'te çalışan bir Kalvora var; testler için kapatın";
+    kok = fs::temp_directory_path() / ("kalvora-surec-" + kalvora::rastgele(6));
+    program = kok / "program";
+    for (const char* k : {"program", "bin", "ayar", "gecici", "ev"}) fs::create_directories(kok / k);
+    fs::copy_file(KALVORA_EXE, program / "kalvora");
+    // Stands in for the desktop's opener: records what the program opens.
+    const fs::path opener = kok / "bin" / "xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\necho \"$@\" >> '" << (kok / "acilanlar.txt").string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    yolDegiskeni = (kok / "bin").string() + ":/usr/bin:/bin";
+  }
+
+  void TearDown() override {
+    for (pid_t p : surecler) kill(p, SIGKILL);
+    for (pid_t p : surecler) waitpid(p, nullptr, 0);
+    fs::remove_all(kok);
+  }
+
+  pid_t calistir() {
+    const std::vector<std::string> cevre{"PATH=" + yolDegiskeni, "HOME=" + (kok / "ev").string(),
+                                         "XDG_CONFIG_HOME=" + ayarKlasoru.value_or(kok / "ayar").string(),
+                                         "TMPDIR=" + (kok / "gecici").string()};
+    std::vector<char*> envp;
+    envp.reserve(cevre.size() + 1);
+    for (const auto& c : cevre) envp.push_back(const_cast<char*>(c.c_str()));
+    envp.push_back(nullptr);
+    const std::string exe = (program / "kalvora").string();
+    char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
+    posix_spawn_file_actions_t eylemler;
+    posix_spawn_file_actions_init(&eylemler);
+    const std::string hataDosyasi = (kok / "stderr.txt").string();
+    posix_spawn_file_actions_addopen(&eylemler, 2, hataDosyasi.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, exe.c_str(), &eylemler, nullptr, argv, envp.data()), 0);
+    posix_spawn_file_actions_destroy(&eylemler);
+    surecler.push_back(pid);
+    return pid;
+  }
+
+  // The exit status, or -1 when the process is still running after `sure`.
+  int bitisBekle(pid_t pid, std::chrono::milliseconds sure) {
+    int durum = 0;
+    const bool bitti = bekleKadar([&] { return waitpid(pid, &durum, WNOHANG) == pid; }, sure);
+    if (!bitti) return -1;
+    surecler.erase(std::remove(surecler.begin(), surecler.end(), pid), surecler.end());
+    return WIFEXITED(durum) ? WEXITSTATUS(durum) : 128 + WTERMSIG(durum);
+  }
+
+  // Waits for the "Dinleniyor" line in the data folder's log; returns the port.
+  unsigned short dinlemeyiBekle(const fs::path& veri) {
+    std::smatch m;
+    std::string gunluk;
+    const std::regex desen("Dinleniyor: http://127\\.0\\.0\\.1:(\\d+)/\n");
+    bekleKadar(
+        [&] {
+          gunluk = oku(veri / "program.log");
+          return std::regex_search(gunluk, m, desen);
+        },
+        5s);
+    EXPECT_FALSE(m.empty()) << gunluk;
+    return m.empty() ? 0 : static_cast<unsigned short>(std::stoi(m[1]));
+  }
+
+  static std::string tokenAl(unsigned short port) {
+    const auto y = sayfaIstegi(port, "GET", "/");
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(y.govde, m, std::regex("window\\.__TOKEN__ = \"([0-9a-f]{32})\";")));
+    return m.empty() ? "" : m[1].str();
+  }
+
+  fs::path kok, program;
+  std::string yolDegiskeni;
+  std::optional<fs::path> ayarKlasoru;
+  std::vector<pid_t> surecler;
+};
+
+TEST_F(Surec, BaslarSunarVeCikisIleBiter) {
+  const pid_t pid = calistir();
+  const fs::path veri = program / "Kalvora_Veri";
+  EXPECT_EQ(dinlemeyiBekle(veri), 47815);
+  const std::string gunluk = oku(veri / "program.log");
+  EXPECT_TRUE(std::regex_search(gunluk, std::regex("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d  Başlatıldı, sürüm "
+                                                   "1\\.0\\.1 \\(23\\.10\\.2026\\), veri: " +
+                                                   veri.string() + "\n")))
+      << gunluk;
+  EXPECT_TRUE(fs::is_directory(veri / "yedek"));
+  EXPECT_TRUE(fs::is_directory(veri / "Belgeler"));
+  // The browser is opened on the page shortly after listening starts.
+  EXPECT_TRUE(bekleKadar([&] { return oku(kok / "acilanlar.txt") == "http://127.0.0.1:47815/\n"; }, 3s))
+      << oku(kok / "acilanlar.txt");
+
+  const std::string token = tokenAl(47815);
+  ASSERT_EQ(token.size(), 32U);
+  EXPECT_EQ(gunluk.find(token), std::string::npos) << "token günlüğe yazılmamalı";
+  const auto bas = std::chrono::steady_clock::now();
+  EXPECT_EQ(sayfaIstegi(47815, "POST", "/api/quit", token, "{}").govde, "{\"ok\":true}\n");
+  EXPECT_EQ(sayfaIstegi(47815, "POST", "/api/quit", token, "{}").govde, "{\"ok\":true}\n");
+  EXPECT_EQ(bitisBekle(pid, 3s), 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - bas, 350ms);
+  EXPECT_NE(oku(veri / "program.log").find("  Kullanıcı programı kapattı\n"), std::string::npos);
+  EXPECT_FALSE(kalvora::calisiyorMu(47815));
+}
+
+TEST_F(Surec, IkinciKopyaIlkineDevrederVeBiter) {
+  const pid_t ilk = calistir();
+  const fs::path veri = program / "Kalvora_Veri";
+  ASSERT_EQ(dinlemeyiBekle(veri), 47815);
+  const pid_t ikinci = calistir();
+  EXPECT_EQ(bitisBekle(ikinci, 5s), 0);
+  const std::string gunluk = oku(veri / "program.log");
+  EXPECT_TRUE(std::regex_search(gunluk, std::regex("Başlatıldı[^\n]*\n[^\n]*Dinleniyor[^\n]*\n[^\n]*Başlatıldı[^\n]*\n"
+                                                   "[^\n]*  Program zaten çalışıyor; tarayıcı açılıyor\n$")))
+      << gunluk;
+  EXPECT_TRUE(bekleKadar(
+      [&] { return oku(kok / "acilanlar.txt") == "http://127.0.0.1:47815/\nhttp://127.0.0.1:47815/\n"; }, 3s));
+  // The first copy goes on serving.
+  EXPECT_EQ(sayfaIstegi(47815, "GET", "/api/ping").durum, 200);
+  EXPECT_EQ(bitisBekle(ilk, 0ms), -1);
+}
+
+TEST_F(Surec, PortuBaskaProgramTutuyorsaBaskaPortta) {
+  // A foreign program on 47815: one that never answers, one that answers
+  // plain text, one that answers with another application's identifier.
+  auto http200 = [](const std::string& govde) {
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(govde.size()) + "\r\n\r\n" + govde;
+  };
+  for (const std::string& cevap : {std::string(), http200("merhaba"), http200("{\"app\":\"baska\",\"surum\":\"1\"}")}) {
+    boost::asio::io_context baglam;
+    boost::asio::ip::tcp::acceptor yabanci(baglam, {boost::asio::ip::make_address_v4("127.0.0.1"), 47815});
+    std::atomic<bool> bitti{false};
+    std::thread sunan([&] {
+      while (!bitti) {
+        boost::system::error_code h;
+        boost::asio::ip::tcp::socket s(baglam);
+        yabanci.non_blocking(true);
+        yabanci.accept(s, h);
+        if (h) {
+          std::this_thread::sleep_for(10ms);
+          continue;
+        }
+        if (cevap.empty()) continue;  // accepted, never answered
+        char tampon[1024];
+        s.non_blocking(false);
+        s.read_some(boost::asio::buffer(tampon), h);
+        boost::asio::write(s, boost::asio::buffer(cevap), h);
+      }
+    });
+    const pid_t pid = calistir();
+    const fs::path veri = program / "Kalvora_Veri";
+    const unsigned short port = dinlemeyiBekle(veri);
+    EXPECT_NE(port, 47815);
+    EXPECT_NE(port, 0);
+    EXPECT_EQ(sayfaIstegi(port, "GET", "/api/ping").durum, 200);
+    EXPECT_EQ(sayfaIstegi(port, "POST", "/api/quit", tokenAl(port), "{}").durum, 200);
+    EXPECT_EQ(bitisBekle(pid, 3s), 0);
+    bitti = true;
+    sunan.join();
+    fs::remove_all(veri);
+  }
+}
+
+TEST_F(Surec, YazilamayanProgramKlasorundenAyarKlasorune) {
+  // Root ignores permission bits, so the folder is made impossible instead: a
+  // regular file stands where Kalvora_Veri would go.
+  std::ofstream(program / "Kalvora_Veri") << "dosya";
+  const pid_t pid = calistir();
+  const fs::path veri = kok / "ayar" / "Kalvora_Veri";
+  const unsigned short port = dinlemeyiBekle(veri);
+  EXPECT_EQ(nlohmann::json::parse(sayfaIstegi(port, "GET", "/api/info", tokenAl(port)).govde).at("veriKlasoru"),
+            veri.string());
+  EXPECT_EQ(sayfaIstegi(port, "POST", "/api/quit", tokenAl(port), "{}").durum, 200);
+  EXPECT_EQ(bitisBekle(pid, 3s), 0);
+}
+
+TEST_F(Surec, AyarKlasoruDeYazilamazsaGeciciKlasore) {
+  std::ofstream(program / "Kalvora_Veri") << "dosya";
+  std::ofstream(kok / "ayar-dosya") << "dosya";
+  ayarKlasoru = kok / "ayar-dosya";
+  const pid_t pid = calistir();
+  const fs::path veri = kok / "gecici" / "Kalvora_Veri";
+  const unsigned short port = dinlemeyiBekle(veri);
+  EXPECT_EQ(sayfaIstegi(port, "POST", "/api/quit", tokenAl(port), "{}").durum, 200);
+  EXPECT_EQ(bitisBekle(pid, 3s), 0);
+}
+
+TEST_F(Surec, TarayiciBaslatilamazsaAdresSoylenir) {
+  fs::remove(kok / "bin" / "xdg-open");
+  yolDegiskeni = (kok / "bin").string();  // no opener anywhere, no zenity
+  const pid_t pid = calistir();
+  const fs::path veri = program / "Kalvora_Veri";
+  const unsigned short port = dinlemeyiBekle(veri);
+  EXPECT_TRUE(bekleKadar(
+      [&] { return oku(veri / "program.log").find("Tarayıcı açılamadı: xdg-open") != std::string::npos; }, 3s))
+      << oku(veri / "program.log");
+  EXPECT_TRUE(bekleKadar(
+      [&] {
+        return oku(kok / "stderr.txt")
+                   .find(
+                       "Kalvora: Tarayıcı otomatik açılamadı. Lütfen tarayıcınızda şu adresi "
+                       "açın:\n\nhttp://127.0.0.1:47815/") != std::string::npos;
+      },
+      3s))
+      << oku(kok / "stderr.txt");
+  EXPECT_EQ(sayfaIstegi(port, "POST", "/api/quit", tokenAl(port), "{}").durum, 200);
+  EXPECT_EQ(bitisBekle(pid, 3s), 0);
+}
