@@ -31,6 +31,11 @@ test('paylaştırma örneği: ortak giderler, alıcının satış harcı, payı 
   assert.deepEqual(sonuc.uyari, [
     'Paydaş b için kesintiler payını aşıyor (-22.747,33 TL). Fazla kısım için sıra cetveli/İİK 140-142 hükümlerini değerlendirin.',
   ]);
+  // A lien one kuruş above the share is already too large.
+  const kurusFazla = Core.paylastirma({ bedel: 1000, paydaslar: [paydas('a', 'tam', [{ ad: 'haciz', tutar: '1.000,01' }])] });
+  assert.deepEqual(kurusFazla.uyari, [
+    'Paydaş a için kesintiler payını aşıyor (-0,01 TL). Fazla kısım için sıra cetveli/İİK 140-142 hükümlerini değerlendirin.',
+  ]);
   const satir = sonuc.satirlar[1];
   assert.deepEqual([satir.id, satir.ad, satir.pay, satir.kesinti], ['b', 'Paydaş b', '1/3', [{ ad: 'haciz', tutar: '300.000' }]]);
   assert.equal(satir.oran, 1 / 3);
@@ -43,6 +48,7 @@ test('payların toplamı 1 değilse uyarı; on binde birlik fark uyarı vermez',
     [['0,5', '0,5001'], []],
     [['1/2', '1/2'], []],
     [['0,99'], [payUyarisi('0,990000')]],
+    [['0,5', '0,499'], [payUyarisi('0,999000')]],
     [['1/2', '1/3'], [payUyarisi('0,833333')]],
     [['1/2', '1/2', '1/4'], [payUyarisi('1,250000')]],
     [['1/2', 'yarısı'], [payUyarisi('0,500000')]],
@@ -83,10 +89,12 @@ test('alıcı satış harcı ödemez; diğerlerinin harcı ortak giderlerden ön
     assert.deepEqual(sonuc.satirlar.map((r) => r.satisHarci), harclar, String(aliciId));
     assert.deepEqual(sonuc.satirlar.map((r) => r.brut), [300000, 300000]);
   }
-  // An empty buyer id never marks a co-owner without an id as the buyer.
-  const kimliksiz = Core.paylastirma({ bedel: 1000, paydaslar: [{ ad: 'A', pay: 'tam' }], aliciId: '', satisHarciBinde: 20 });
-  assert.equal(kimliksiz.satirlar[0].alici, false);
-  assert.equal(kimliksiz.satirlar[0].satisHarci, 20);
+  // A missing or empty buyer id never marks a co-owner without an id as the buyer.
+  for (const [aliciId, id] of [[undefined, undefined], ['', '']]) {
+    const kimliksiz = Core.paylastirma({ bedel: 1000, paydaslar: [{ id, ad: 'A', pay: 'tam' }], aliciId, satisHarciBinde: 20 });
+    assert.equal(kimliksiz.satirlar[0].alici, false);
+    assert.equal(kimliksiz.satirlar[0].satisHarci, 20);
+  }
 });
 
 test('giderler bedeli aşarsa dağıtılacak tutar ve brütler eksiye düşer', () => {
@@ -114,18 +122,19 @@ test('boş veya sıfır tutarlı kalemler listeden düşer', () => {
     muhdesat: [
       { ad: 'Ağaç', tutar: '', sahipId: 'a' },
       { ad: 'Depo', tutar: '10.000', sahipId: 'a' },
-      { ad: 'Sahipsiz', tutar: '5.000', sahipId: '' },
+      { ad: 'Sahipsiz', tutar: '5.000' },
+      { ad: 'Sahibi boş', tutar: '2.000', sahipId: '' },
     ],
-    paydaslar: [{ ad: 'Kimliksiz', pay: '1/2' }, paydas('a', '1/2', [{ ad: 'haciz', tutar: 0 }, { ad: 'ipotek', tutar: '1.000' }])],
+    paydaslar: [{ ad: 'Kimliksiz', pay: '1/2' }, { id: '', ad: 'Boş kimlik', pay: '0' }, paydas('a', '1/2', [{ ad: 'haciz', tutar: 0 }, { ad: 'ipotek', tutar: '1.000' }])],
   });
   assert.deepEqual(sonuc.ortak.map((k) => k.ad), ['Satış giderleri', 'Diğer']);
   assert.equal(sonuc.ortakTop, 42500.5);
-  assert.equal(sonuc.muhTop, 15000);
-  assert.equal(sonuc.dagitilacak, 442499.5);
+  assert.equal(sonuc.muhTop, 17000);
+  assert.equal(sonuc.dagitilacak, 440499.5);
   // An improvement without an owner is paid to nobody, not to a co-owner without an id.
-  assert.deepEqual(sonuc.satirlar.map((r) => r.muhdesat), [0, 10000]);
-  assert.deepEqual(sonuc.satirlar[1].kesinti, [{ ad: 'ipotek', tutar: '1.000' }]);
-  assert.equal(sonuc.satirlar[1].kesintiTop, 1000);
+  assert.deepEqual(sonuc.satirlar.map((r) => r.muhdesat), [0, 0, 10000]);
+  assert.deepEqual(sonuc.satirlar[2].kesinti, [{ ad: 'ipotek', tutar: '1.000' }]);
+  assert.equal(sonuc.satirlar[2].kesintiTop, 1000);
 });
 
 test('boş paylaştırma', () => {
@@ -140,7 +149,7 @@ test('paylar tamken dağıtılanlar, giderler ve muhdesat bedele kuruşu kuruşu
     const sonuc = Core.paylastirma({
       bedel,
       ortak: [{ ad: 'Gider', tutar: i * 123.45 }, { ad: 'Harç', tutar: (bedel * 11.38) / 1000 }],
-      muhdesat: [{ ad: 'Muhdesat', tutar: i * 10.01, sahipId: '0' }],
+      muhdesat: [{ ad: 'Muhdesat', tutar: i * 10.013, sahipId: '0' }],
       paydaslar: liste.map((p, j) => paydas(String(j), p, j === 1 ? [{ ad: 'haciz', tutar: i * 7.77 }] : [])),
       aliciId: String(i % 4),
       satisHarciBinde: 20,
@@ -151,6 +160,7 @@ test('paylar tamken dağıtılanlar, giderler ve muhdesat bedele kuruşu kuruşu
     // Each row and each total is rounded on its own: at most half a kuruş each.
     assert.ok(fark <= 0.005 * (sonuc.satirlar.length + 2) + 1e-6, `${i}: ${fark}`);
     for (const r of sonuc.satirlar) {
+      for (const alan of ['brut', 'muhdesat', 'satisHarci', 'kesintiTop', 'net']) assert.equal(r[alan], Core.round2(r[alan]), alan);
       assert.ok(Math.abs(r.net - (r.brut + r.muhdesat - r.satisHarci - r.kesintiTop)) <= 0.025 + 1e-9, `${i} ${r.id}`);
     }
   }

@@ -119,16 +119,17 @@ test('tüm payların sahibi alıcı KDV ve alım harcı ödemez, damga vergisini
 
 test('paylar 0 ile 1 arasına kırpılır; KDV matrahı eksiye düşmez', () => {
   const tablo = [
-    [{ aliciPay: 1.5 }, 0, 0],
-    [{ aliciPay: -0.2 }, 1, 1000],
-    [{ istisnaPay: 2 }, 1, 0],
-    [{ aliciPay: 0.6, istisnaPay: 0.6 }, 0.4, 0],
-    [{ aliciPay: '0,25', istisnaPay: '0,25' }, 0.75, 500],
+    [{ aliciPay: 1.5 }, 0, 0, 1000],
+    [{ aliciPay: -0.2 }, 1, 1000, 0],
+    [{ istisnaPay: 2 }, 1, 0, 0],
+    [{ aliciPay: 0.6, istisnaPay: 0.6 }, 0.4, 0, 600],
+    [{ aliciPay: '0,25', istisnaPay: '0,25' }, 0.75, 500, 250],
   ];
-  for (const [paylar, satilanOran, kdvMatrah] of tablo) {
+  for (const [paylar, satilanOran, kdvMatrah, mahsup] of tablo) {
     const h = Core.ihaleHesap({ bedel: 1000, ...paylar, ...ORAN });
     kurus(h.satilanOran, satilanOran, JSON.stringify(paylar));
     kurus(h.kdvMatrah, kdvMatrah, JSON.stringify(paylar));
+    assert.equal(h.mahsup, mahsup, JSON.stringify(paylar));
   }
 });
 
