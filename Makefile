@@ -5,7 +5,7 @@ BUILD := build
 WINBUILD := build-windows
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test test-cpp test-page test-e2e lint format bench windows setup clean
+.PHONY: all build run test test-cpp test-fuzz test-page test-e2e lint format bench fuzz windows setup clean
 
 all: build
 
@@ -22,16 +22,28 @@ run: build
 	$(BUILD)/kalvora
 
 test: build
-	$(MAKE) --no-print-directory test-cpp test-page test-e2e
+	$(MAKE) --no-print-directory test-cpp test-fuzz test-page test-e2e
+
+# Tests that start the real program share the fixed port 47815: one such run
+# at a time on this machine.
+PORT_KILIDI := flock /tmp/kalvora-47815.lock
 
 test-cpp:
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(PORT_KILIDI) ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz target briefly; `make fuzz` runs them longer (SURE seconds each).
+test-fuzz:
+	scripts/fuzz.sh 5
+
+SURE ?= 120
+fuzz: build
+	scripts/fuzz.sh $(SURE)
 
 test-page:
 	node --test tests/page/
 
 test-e2e:
-	node --test --test-concurrency=1 tests/e2e/
+	$(PORT_KILIDI) node --test --test-concurrency=1 tests/e2e/
 
 windows:
 	cmake -S . -B $(WINBUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release -DKALVORA_TESTS=OFF
@@ -41,10 +53,10 @@ lint: build
 	scripts/lint.sh
 
 format:
-	clang-format -i server/*.cpp server/*.h tests/cpp/*.cpp tests/cpp/*.h
+	clang-format -i server/*.cpp server/*.h tests/cpp/*.cpp tests/cpp/*.h tests/fuzz/*.cpp tests/bench/*.cpp
 
 bench: build
-	scripts/bench.sh
+	$(PORT_KILIDI) scripts/bench.sh
 
 clean:
 	rm -rf $(BUILD) $(WINBUILD)

@@ -28,7 +28,7 @@ module.exports = [
       },
     },
     // Each module sees the others as parameters, used or not.
-    rules: { 'no-unused-vars': ['error', { args: 'none' }], 'no-redeclare': 'off' },
+    rules: { 'no-unused-vars': ['error', { args: 'none' }], 'no-redeclare': ['error', { builtinGlobals: false }] },
   },
   {
     files: ['tests/e2e/**/*.js'],

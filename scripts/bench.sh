@@ -5,3 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 echo "== HTTP (build/tests/cpp/kalvora_bench)"
 build/tests/cpp/kalvora_bench --benchmark_min_time=0.5
+echo
+echo "== Veri kaydı (build/tests/cpp/kalvora_depo_bench)"
+build/tests/cpp/kalvora_depo_bench build/kalvora

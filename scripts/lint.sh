@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cpp_dosyalari=(server/*.cpp server/*.h tests/cpp/*.cpp tests/cpp/*.h)
+cpp_dosyalari=(server/*.cpp server/*.h tests/cpp/*.cpp tests/cpp/*.h tests/fuzz/*.cpp tests/bench/*.cpp)
 echo "clang-format"
 clang-format --dry-run --Werror "${cpp_dosyalari[@]}"
 

@@ -17,7 +17,7 @@ const MODULLER = [
   { dizin: 'content', ad: 'Icerik', dosya: 'icerik.js', bagimli: ['Core'] },
   { dizin: 'templates', ad: 'Sablonlar', dosya: 'sablonlar.js', bagimli: ['Core', 'Icerik'] },
 ];
-// The interface module publishes nothing; it sees the others as C, I and S.
+// The interface module sees the others as C, I and S.
 const ARAYUZ = { dizin: 'ui', dosya: 'arayuz.js', bagimli: ['Core', 'Icerik', 'Sablonlar'], takma: ['C', 'I', 'S'] };
 const TOKEN_SATIRI = 'window.__TOKEN__ = "__TOKEN__";';
 
@@ -46,9 +46,18 @@ function modulMetni(kok, m) {
   );
 }
 
+// The interface module. Its pure part (page/ui/saf: the data document, file
+// analysis and the like) comes first and publishes into `Saf`; under Node the
+// script stops right after it and exports `Saf`, so tests run the very text
+// the page runs, without a page.
 function arayuzMetni(kok, m) {
+  const saf = kaynaklar(kok, `${m.dizin}/saf`).join('\n');
   const govde = kaynaklar(kok, m.dizin).join('\n');
-  return `(function (${m.takma.join(', ')}) {\n'use strict';\n\n${govde}\n})(${m.bagimli.join(', ')});\n`;
+  return (
+    `(function (${m.takma.join(', ')}) {\n'use strict';\nconst Saf = {};\n\n${saf}\n` +
+    `if (typeof window === 'undefined') {\n  module.exports = Object.freeze(Saf);\n  return;\n}\n\n` +
+    `${govde}\n})(${m.bagimli.map(bagimlilikIfadesi).join(', ')});\n`
+  );
 }
 
 function betikGuvenliMi(ad, metin) {

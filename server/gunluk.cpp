@@ -1,6 +1,6 @@
 #include "gunluk.h"
 
-#include <cstdio>
+#include <ctime>
 #include <iostream>
 
 #include "platform.h"
@@ -15,13 +15,14 @@ bool gunlukAc(Gunluk& gunluk, const std::filesystem::path& dosya, bool terminale
   return gunluk.dosya.is_open();
 }
 
-std::string gunlukZamani(Zaman zaman) {
+std::string yerelZamanMetni(Zaman zaman, const char* bicim) {
   const std::tm t = platform::yerelZaman(Saat::to_time_t(zaman));
   char metin[64];
-  std::snprintf(metin, sizeof metin, "%04d-%02d-%02d %02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
-                t.tm_hour, t.tm_min, t.tm_sec);
-  return metin;
+  const std::size_t n = std::strftime(metin, sizeof metin, bicim, &t);
+  return std::string(metin, n);
 }
+
+std::string gunlukZamani(Zaman zaman) { return yerelZamanMetni(zaman, "%Y-%m-%d %H:%M:%S"); }
 
 void logla(Gunluk& gunluk, const std::string& mesaj) {
   const std::string satir = gunlukZamani(Saat::now()) + "  " + mesaj + "\n";

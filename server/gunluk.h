@@ -20,6 +20,8 @@ struct Gunluk {
 bool gunlukAc(Gunluk& gunluk, const std::filesystem::path& dosya, bool terminaleDe);
 void logla(Gunluk& gunluk, const std::string& mesaj);
 
+// Local time written with a strftime format.
+std::string yerelZamanMetni(Zaman zaman, const char* bicim);
 // "YYYY-MM-DD HH:MM:SS" in local time.
 std::string gunlukZamani(Zaman zaman);
 

@@ -1,7 +1,9 @@
 #include "http.h"
 
 #include <array>
+#include <boost/asio/read.hpp>
 #include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <iterator>
@@ -82,7 +84,6 @@ Rota sinirliRota(std::string yol, std::size_t sinir, std::string asimMetni, Isle
 }  // namespace
 
 std::vector<Rota> rotaTablosu() {
-  const Isleyici henuzYok = [](Ortam&, const Istek&) { return sayfaYok(); };
   std::vector<Rota> rotalar;
   Rota pingRotasi = rota("/api/ping", ping);
   pingRotasi.tokenli = false;
@@ -90,9 +91,9 @@ std::vector<Rota> rotaTablosu() {
   rotalar.push_back(rota("/api/info", bilgi));
   rotalar.push_back(rota("/api/hb", kalpAtisi));
   rotalar.push_back(rota("/api/quit", cikis));
-  rotalar.push_back(sinirliRota("/api/data", 209715200, "geçersiz veri", henuzYok));
-  rotalar.push_back(sinirliRota("/api/belge", 104857600, "geçersiz istek", henuzYok));
-  rotalar.push_back(sinirliRota("/api/ac", 1048576, "geçersiz istek", henuzYok));
+  rotalar.push_back(sinirliRota("/api/data", 209715200, "geçersiz veri", veriIsle));
+  rotalar.push_back(sinirliRota("/api/belge", 104857600, "geçersiz istek", belgeIsle));
+  rotalar.push_back(sinirliRota("/api/ac", 1048576, "geçersiz istek", acIsle));
   return rotalar;
 }
 
@@ -158,7 +159,14 @@ Sonuc istekIsle(Ortam& ortam, const std::vector<Rota>& rotalar, const Istek& ist
     if (red->result() != http::status::forbidden) guvenlikBasliklari(*red);
     return Sonuc{std::move(*red), {}};
   }
-  Sonuc sonuc = rota != nullptr ? rota->isle(ortam, istek) : sayfaIsle(ortam, istek);
+  Sonuc sonuc;
+  try {
+    sonuc = rota != nullptr ? rota->isle(ortam, istek) : sayfaIsle(ortam, istek);
+  } catch (const std::exception& e) {
+    // One failed request must not take the program, and the clerk's page,
+    // down with it.
+    sonuc = Sonuc{hataYaz(http::status::internal_server_error, std::string("sunucu hatası: ") + e.what()), {}};
+  }
   guvenlikBasliklari(sonuc.yanit);
   return sonuc;
 }
@@ -243,6 +251,38 @@ void govdeGeldi(const std::shared_ptr<Baglanti>& b, const Rota* rota, beast::err
   gonder(b, istekIsle(*b->ortam, b->sunucu->rotalar, istek), istek.keep_alive());
 }
 
+// A body of known length goes straight into one buffer of that size, read in
+// as few system calls as the connection allows; a chunked body goes through
+// the parser, which checks the limit chunk by chunk. Either way no more than
+// the route's limit is ever held.
+void govdeOku(const std::shared_ptr<Baglanti>& b, const Rota* rota) {
+  const std::size_t sinir = rota != nullptr ? rota->govdeSiniri : kYokSayilanGovdeSiniri;
+  if (const auto uzunluk = b->baslik->content_length()) {
+    auto istek = std::make_shared<Istek>();
+    istek->base() = std::move(b->baslik->get().base());
+    b->baslik.reset();
+    std::string& govde = istek->body();
+    govde.resize(static_cast<std::size_t>(*uzunluk));
+    const std::size_t hazir = std::min(govde.size(), b->tampon.size());
+    asio::buffer_copy(asio::buffer(govde.data(), hazir), b->tampon.data());
+    b->tampon.consume(hazir);
+    asio::async_read(b->akis, asio::buffer(govde.data() + hazir, govde.size() - hazir),
+                     [b, istek](beast::error_code h, std::size_t) {
+                       if (h) {
+                         kapat(b);
+                         return;
+                       }
+                       gonder(b, istekIsle(*b->ortam, b->sunucu->rotalar, *istek), istek->keep_alive());
+                     });
+    return;
+  }
+  b->govde.emplace(std::move(*b->baslik));
+  b->baslik.reset();
+  b->govde->body_limit(sinir);
+  http::async_read(b->akis, b->tampon, *b->govde,
+                   [b, rota](beast::error_code h, std::size_t) { govdeGeldi(b, rota, h); });
+}
+
 void baslikGeldi(const std::shared_ptr<Baglanti>& b, beast::error_code hata) {
   if (hata) {
     kapat(b);  // time-out, a closed connection or a malformed request
@@ -263,17 +303,25 @@ void baslikGeldi(const std::shared_ptr<Baglanti>& b, beast::error_code hata) {
     gonder(b, asimYaniti(rota), false);
     return;
   }
-  const bool govdesiz = b->baslik->is_done();
-  b->govde.emplace(std::move(*b->baslik));
-  b->baslik.reset();
-  if (govdesiz) {
+  if (b->baslik->is_done()) {
+    b->govde.emplace(std::move(*b->baslik));
+    b->baslik.reset();
     govdeGeldi(b, rota, {});
     return;
   }
-  // Checked chunk by chunk for chunked bodies, so no more than the limit is held.
-  b->govde->body_limit(sinir);
-  http::async_read(b->akis, b->tampon, *b->govde,
-                   [b, rota](beast::error_code h, std::size_t) { govdeGeldi(b, rota, h); });
+  // A client that asked to hear "go on" before sending a large body.
+  if (beast::iequals(baslik[http::field::expect], "100-continue")) {
+    static const std::string kDevam = "HTTP/1.1 100 Continue\r\n\r\n";
+    asio::async_write(b->akis, asio::buffer(kDevam), [b, rota](beast::error_code h, std::size_t) {
+      if (h) {
+        kapat(b);
+        return;
+      }
+      govdeOku(b, rota);
+    });
+    return;
+  }
+  govdeOku(b, rota);
 }
 
 void oku(const std::shared_ptr<Baglanti>& b) {

@@ -42,6 +42,12 @@ struct Ortam {
   Milisaniye cikisGecikmesi{400};
   Milisaniye baslikSuresi{10000};
   Kalp kalp;
+  // The data lock guards veri.json, its temporary file and the backup clock.
+  std::mutex veriKilidi;
+  Zaman yedekSaati{};
+  // How a filed document is opened or shown; the platform's by default.
+  std::function<std::string(const fs::path&)> dosyaAc;
+  std::function<std::string(const fs::path&)> klasordeGoster;
 };
 
 // A handler's answer, and what to do once it has been written out.
@@ -63,6 +69,13 @@ struct Rota {
 };
 
 std::vector<Rota> rotaTablosu();
+
+// The data document, filing and opening endpoints.
+Sonuc veriIsle(Ortam& ortam, const Istek& istek);
+Sonuc belgeIsle(Ortam& ortam, const Istek& istek);
+Sonuc acIsle(Ortam& ortam, const Istek& istek);
+// Keeps the `kalan` greatest "veri-" names in the backup folder.
+void yedekleriBudama(const fs::path& yedekKlasoru, std::size_t kalan);
 
 // The path of a request target: the query string is not part of it.
 std::string_view hedefYolu(std::string_view hedef);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kalvora::platform {
 
@@ -25,6 +26,23 @@ fs::path geciciKlasor();
 std::string varsayilanlaAc(const std::string& hedef);
 // Shows a file selected in its folder (where the system can), without waiting.
 std::string klasordeGoster(const fs::path& dosya);
+
+// Writes a file. `yeni`: create it, and fail with `varOlan` when the name is
+// taken (nothing is replaced); otherwise create or truncate. `diske`: the bytes
+// are on the disk, not only in the system's cache, when it returns. Files get
+// the permission bits 0644 where the system has them. A failed write leaves no
+// partly written new file behind.
+enum class Yazma { tamam, varOlan, hata };
+Yazma dosyaYaz(const fs::path& yol, std::string_view bayt, bool yeni, bool diske, std::string& hata);
+
+// Renames `kaynak` over `hedef` in one step: a reader sees the old file or the
+// new one, never a mixture. Once it returns, the new name survives a power cut.
+// Returns the error text, empty on success.
+std::string yerineKoy(const fs::path& kaynak, const fs::path& hedef);
+
+// The form of a path used to compare paths: on Windows letter case does not
+// tell two paths apart, so it is folded there.
+fs::path karsilastirmaBicimi(const fs::path& yol);
 
 // A modal information box; returns when the user dismisses it.
 void mesaj(const std::string& baslik, const std::string& metin);

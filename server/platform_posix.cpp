@@ -98,6 +98,49 @@ void mesaj(const std::string& baslik, const std::string& metin) {
   std::cerr << baslik << ": " << metin << std::endl;
 }
 
+Yazma dosyaYaz(const fs::path& yol, std::string_view bayt, bool yeni, bool diske, std::string& hata) {
+  const int bayraklar = O_WRONLY | O_CREAT | O_CLOEXEC | (yeni ? O_EXCL : O_TRUNC);
+  const int fd = open(yol.c_str(), bayraklar, 0644);
+  if (fd < 0) {
+    hata = std::strerror(errno);
+    return yeni && errno == EEXIST ? Yazma::varOlan : Yazma::hata;
+  }
+  std::size_t yazilan = 0;
+  int sorun = 0;
+  while (yazilan < bayt.size()) {
+    const ssize_t n = write(fd, bayt.data() + yazilan, bayt.size() - yazilan);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      sorun = errno;
+      break;
+    }
+    yazilan += static_cast<std::size_t>(n);
+  }
+  if (sorun == 0 && diske && fsync(fd) != 0) sorun = errno;
+  if (close(fd) != 0 && sorun == 0) sorun = errno;
+  if (sorun != 0) {
+    hata = std::strerror(sorun);
+    if (yeni) unlink(yol.c_str());  // the name was ours; leave no half document under it
+    return Yazma::hata;
+  }
+  return Yazma::tamam;
+}
+
+std::string yerineKoy(const fs::path& kaynak, const fs::path& hedef) {
+  if (rename(kaynak.c_str(), hedef.c_str()) != 0) return std::strerror(errno);
+  // The rename lives in the folder's entry list: flush the folder too, or a
+  // power cut may bring back the old file after we reported success.
+  const fs::path klasor = hedef.has_parent_path() ? hedef.parent_path() : fs::path(".");
+  const int fd = open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  const int sonuc = fsync(fd);
+  const int sorun = errno;
+  close(fd);
+  return sonuc == 0 ? std::string() : std::strerror(sorun);
+}
+
+fs::path karsilastirmaBicimi(const fs::path& yol) { return yol; }
+
 bool rastgeleBaytlar(unsigned char* hedef, std::size_t n) {
   std::size_t alinan = 0;
   while (alinan < n) {

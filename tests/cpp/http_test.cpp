@@ -117,7 +117,10 @@ TEST_F(Http, CikisIkiKezCevaplarSonraSurecBiter) {
   EXPECT_EQ(sayfaIstegi(port, "POST", "/api/quit", kToken, "{}").govde, "{\"ok\":true}\n");
   ASSERT_TRUE(cikisBekle(1, 2s));
   EXPECT_GE(std::chrono::steady_clock::now() - bas, ortam.cikisGecikmesi);
-  EXPECT_EQ(cikisDurumlari.front(), 0);
+  // Each quit schedules its own exit (the first one ends the real process);
+  // wait for both so neither outlives this test.
+  ASSERT_TRUE(cikisBekle(2, 2s));
+  EXPECT_EQ(cikisDurumlari, (std::vector<int>{0, 0}));
   EXPECT_NE(gunlukMetni().find("  Kullanıcı programı kapattı\n"), std::string::npos);
 }
 

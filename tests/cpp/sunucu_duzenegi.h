@@ -47,12 +47,7 @@ class SunucuDuzenegi : public ::testing::Test {
     std::filesystem::remove_all(klasor.parent_path(), yoksay);
   }
 
-  std::string gunlukMetni() const {
-    std::ifstream f(klasor / "program.log", std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
+  std::string gunlukMetni() const { return dosyaMetni(klasor / "program.log"); }
 
   // Waits until ortam.cik has been called `n` times or the time is up.
   bool cikisBekle(std::size_t n, std::chrono::milliseconds sure) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -22,13 +23,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-
-std::string oku(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 bool bekleKadar(const std::function<bool()>& kosul, std::chrono::milliseconds sure) {
   const auto son = std::chrono::steady_clock::now() + sure;
@@ -99,7 +93,7 @@ class Surec : public ::testing::Test {
     const std::regex desen("Dinleniyor: http://127\\.0\\.0\\.1:(\\d+)/\n");
     bekleKadar(
         [&] {
-          gunluk = oku(veri / "program.log");
+          gunluk = dosyaMetni(veri / "program.log");
           return std::regex_search(gunluk, m, desen);
         },
         5s);
@@ -124,7 +118,7 @@ TEST_F(Surec, BaslarSunarVeCikisIleBiter) {
   const pid_t pid = calistir();
   const fs::path veri = program / "Kalvora_Veri";
   EXPECT_EQ(dinlemeyiBekle(veri), 47815);
-  const std::string gunluk = oku(veri / "program.log");
+  const std::string gunluk = dosyaMetni(veri / "program.log");
   EXPECT_TRUE(std::regex_search(gunluk, std::regex("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d  Başlatıldı, sürüm "
                                                    "1\\.0\\.1 \\(23\\.10\\.2026\\), veri: " +
                                                    veri.string() + "\n")))
@@ -132,8 +126,8 @@ TEST_F(Surec, BaslarSunarVeCikisIleBiter) {
   EXPECT_TRUE(fs::is_directory(veri / "yedek"));
   EXPECT_TRUE(fs::is_directory(veri / "Belgeler"));
   // The browser is opened on the page shortly after listening starts.
-  EXPECT_TRUE(bekleKadar([&] { return oku(kok / "acilanlar.txt") == "http://127.0.0.1:47815/\n"; }, 3s))
-      << oku(kok / "acilanlar.txt");
+  EXPECT_TRUE(bekleKadar([&] { return dosyaMetni(kok / "acilanlar.txt") == "http://127.0.0.1:47815/\n"; }, 3s))
+      << dosyaMetni(kok / "acilanlar.txt");
 
   const std::string token = tokenAl(47815);
   ASSERT_EQ(token.size(), 32U);
@@ -143,7 +137,7 @@ TEST_F(Surec, BaslarSunarVeCikisIleBiter) {
   EXPECT_EQ(sayfaIstegi(47815, "POST", "/api/quit", token, "{}").govde, "{\"ok\":true}\n");
   EXPECT_EQ(bitisBekle(pid, 3s), 0);
   EXPECT_GE(std::chrono::steady_clock::now() - bas, 350ms);
-  EXPECT_NE(oku(veri / "program.log").find("  Kullanıcı programı kapattı\n"), std::string::npos);
+  EXPECT_NE(dosyaMetni(veri / "program.log").find("  Kullanıcı programı kapattı\n"), std::string::npos);
   EXPECT_FALSE(kalvora::calisiyorMu(47815));
 }
 
@@ -153,12 +147,12 @@ TEST_F(Surec, IkinciKopyaIlkineDevrederVeBiter) {
   ASSERT_EQ(dinlemeyiBekle(veri), 47815);
   const pid_t ikinci = calistir();
   EXPECT_EQ(bitisBekle(ikinci, 5s), 0);
-  const std::string gunluk = oku(veri / "program.log");
+  const std::string gunluk = dosyaMetni(veri / "program.log");
   EXPECT_TRUE(std::regex_search(gunluk, std::regex("Başlatıldı[^\n]*\n[^\n]*Dinleniyor[^\n]*\n[^\n]*Başlatıldı[^\n]*\n"
                                                    "[^\n]*  Program zaten çalışıyor; tarayıcı açılıyor\n$")))
       << gunluk;
   EXPECT_TRUE(bekleKadar(
-      [&] { return oku(kok / "acilanlar.txt") == "http://127.0.0.1:47815/\nhttp://127.0.0.1:47815/\n"; }, 3s));
+      [&] { return dosyaMetni(kok / "acilanlar.txt") == "http://127.0.0.1:47815/\nhttp://127.0.0.1:47815/\n"; }, 3s));
   // The first copy goes on serving.
   EXPECT_EQ(sayfaIstegi(47815, "GET", "/api/ping").durum, 200);
   EXPECT_EQ(bitisBekle(ilk, 0ms), -1);
@@ -236,17 +230,61 @@ TEST_F(Surec, TarayiciBaslatilamazsaAdresSoylenir) {
   const fs::path veri = program / "Kalvora_Veri";
   const unsigned short port = dinlemeyiBekle(veri);
   EXPECT_TRUE(bekleKadar(
-      [&] { return oku(veri / "program.log").find("Tarayıcı açılamadı: xdg-open") != std::string::npos; }, 3s))
-      << oku(veri / "program.log");
+      [&] { return dosyaMetni(veri / "program.log").find("Tarayıcı açılamadı: xdg-open") != std::string::npos; }, 3s))
+      << dosyaMetni(veri / "program.log");
   EXPECT_TRUE(bekleKadar(
       [&] {
-        return oku(kok / "stderr.txt")
+        return dosyaMetni(kok / "stderr.txt")
                    .find(
                        "Kalvora: Tarayıcı otomatik açılamadı. Lütfen tarayıcınızda şu adresi "
                        "açın:\n\nhttp://127.0.0.1:47815/") != std::string::npos;
       },
       3s))
-      << oku(kok / "stderr.txt");
+      << dosyaMetni(kok / "stderr.txt");
   EXPECT_EQ(sayfaIstegi(port, "POST", "/api/quit", tokenAl(port), "{}").durum, 200);
   EXPECT_EQ(bitisBekle(pid, 3s), 0);
+}
+
+TEST_F(Surec, KayitSirasindaOldurulseBileVeriBozulmaz) {
+  // The program is killed at random moments while the page saves in a loop;
+  // each time, veri.json must hold the last acknowledged document or a later
+  // one that was sent: never an older one, never a torn one.
+  std::mt19937 rastgele(20261216);
+  const fs::path veri = program / "Kalvora_Veri";
+  int sayac = 0;
+  for (int tur = 0; tur < 25; ++tur) {
+    fs::remove(veri / "program.log");
+    const pid_t pid = calistir();
+    const unsigned short port = dinlemeyiBekle(veri);
+    const std::string token = tokenAl(port);
+    std::atomic<int> onaylanan{-1};
+    std::atomic<int> gonderilen{-1};
+    std::atomic<bool> dur{false};
+    const std::size_t dolgu = std::uniform_int_distribution<std::size_t>(1000, 3000000)(rastgele);
+    std::thread sayfa([&] {
+      while (!dur) {
+        const int n = sayac++;
+        gonderilen = n;
+        try {
+          const auto y = sayfaIstegi(port, "POST", "/api/data", token,
+                                     "{\"n\":" + std::to_string(n) + ",\"dolgu\":\"" + std::string(dolgu, 'x') + "\"}");
+          if (y.durum == 200) onaylanan = n;
+        } catch (const std::exception&) {
+          return;  // the program is gone
+        }
+      }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(30, 400)(rastgele)));
+    kill(pid, SIGKILL);
+    EXPECT_EQ(bitisBekle(pid, 5s), 128 + SIGKILL);
+    dur = true;
+    sayfa.join();
+    if (onaylanan < 0) continue;  // killed before the first save came back
+    const auto belge = nlohmann::json::parse(dosyaMetni(veri / "veri.json"), nullptr, false);
+    ASSERT_TRUE(belge.is_object()) << "tur " << tur;
+    const int n = belge.at("n").get<int>();
+    EXPECT_GE(n, onaylanan.load()) << "tur " << tur;
+    EXPECT_LE(n, gonderilen.load()) << "tur " << tur;
+    EXPECT_EQ(belge.at("dolgu").get<std::string>().size(), dolgu);
+  }
 }

@@ -4,6 +4,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <cctype>
+#include <fstream>
+#include <sstream>
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -70,4 +72,11 @@ unsigned short bosPort() {
   asio::io_context baglam;
   tcp::acceptor a(baglam, tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0));
   return a.local_endpoint().port();
+}
+
+std::string dosyaMetni(const std::filesystem::path& yol) {
+  std::ifstream f(yol, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ TestYaniti sayfaIstegi(unsigned short port, const std::string& yontem, const std
 // Sends raw bytes and returns everything the server answered until it closed
 // the connection or the time ran out.
 std::string hamGonder(unsigned short port, const std::string& bayt, std::chrono::milliseconds sure);
+
+// The whole content of a file (empty when it cannot be read).
+std::string dosyaMetni(const std::filesystem::path& yol);
 
 // A free TCP port on 127.0.0.1 (bound, read and released).
 unsigned short bosPort();

@@ -76,3 +76,23 @@ test('yerleşik sayfa: gömülü metin ile build/page/index.html aynı', () => {
   assert.ok(html.indexOf('window.__TOKEN__') < html.indexOf('var Core = '));
   assert.ok(html.includes('<main id="main"><div class="empty">Yükleniyor…</div></main>'));
 });
+
+test('arayüzün saf kısmı Node’da tek başına yüklenir, sayfada ise arayüz devam eder', () => {
+  const kok = sahteSayfa({
+    'core/a.js': 'function iki() { return 2; }\nObject.assign(Core, { iki });',
+    'ui/saf/10-a.js': 'function dortKat(x) { return C.iki() * 2 * x; }\nObject.assign(Saf, { dortKat });',
+    'ui/10-ekran.js': 'document.title = String(Saf.dortKat(1));',
+  });
+  const cikti = derle(kok);
+  const Saf = require(path.join(cikti, 'arayuz.js'));
+  assert.equal(Saf.dortKat(3), 12);
+  // In a page the same text goes on to the screens.
+  const vm = require('vm');
+  const baglam = { document: { title: '' } };
+  baglam.window = baglam;
+  vm.createContext(baglam);
+  for (const d of ['core.js', 'icerik.js', 'sablonlar.js', 'arayuz.js']) {
+    vm.runInContext(fs.readFileSync(path.join(cikti, d), 'utf8'), baglam);
+  }
+  assert.equal(baglam.document.title, '4');
+});
