@@ -15,7 +15,7 @@ for hedef in temizad icinde base64 json; do
   fi
   mkdir -p "$cikti/corpus-$hedef"
   echo "== $hedef ($sure s)"
-  if ! "$exe" -max_total_time="$sure" "$cikti/corpus-$hedef" >"$cikti/$hedef.log" 2>&1; then
+  if ! "$exe" -max_total_time="$sure" -artifact_prefix="$cikti/" "$cikti/corpus-$hedef" >"$cikti/$hedef.log" 2>&1; then
     cat "$cikti/$hedef.log"
     exit 1
   fi

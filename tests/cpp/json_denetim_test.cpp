@@ -88,3 +88,11 @@ TEST(JsonDenetimi, UzunMetinlerinHerYerindeOzelKarakter) {
     EXPECT_TRUE(jsonGecerliMi("[\"" + metin + "\"]")) << konum;
   }
 }
+
+TEST(JsonDenetimi, NulBaytHicGecerliDegil) {
+  // nlohmann::json stops reading at a NUL byte and would take "2\0x" for 2;
+  // a document with a NUL anywhere is not stored.
+  for (const std::string& metin : {std::string("2\0", 2), std::string("{}\0", 3), std::string("[\"a\0\"]", 6)}) {
+    EXPECT_FALSE(jsonGecerliMi(metin));
+  }
+}
