@@ -20,8 +20,10 @@ namespace kalvora::platform {
 
 namespace {
 
-// Starts a program with the given arguments (no shell is involved) and reaps
-// it in the background. Returns the error text when it could not start.
+// Starts a program with the given arguments (no shell is involved). Without
+// `bekle` it is reaped in the background; with it, a program that ends with a
+// failure status counts as not started. Returns the error text, empty when
+// all went well.
 std::string baslat(const std::vector<std::string>& argumanlar, bool bekle) {
   std::vector<char*> argv;
   argv.reserve(argumanlar.size() + 1);
@@ -32,14 +34,17 @@ std::string baslat(const std::vector<std::string>& argumanlar, bool bekle) {
   if (hata != 0) return argumanlar[0] + ": " + std::strerror(hata);
   auto topla = [pid] {
     int durum = 0;
-    while (waitpid(pid, &durum, 0) < 0 && errno == EINTR) {
+    while (waitpid(pid, &durum, 0) < 0) {
+      if (errno != EINTR) return -1;
     }
+    return durum;
   };
-  if (bekle) {
-    topla();
-  } else {
+  if (!bekle) {
     std::thread(topla).detach();
+    return {};
   }
+  const int durum = topla();
+  if (durum != 0) return argumanlar[0] + ": çıkış durumu " + std::to_string(durum);
   return {};
 }
 
@@ -91,6 +96,8 @@ std::string klasordeGoster(const fs::path& dosya) {
 
 void mesaj(const std::string& baslik, const std::string& metin) {
   const bool ekranVar = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+  // A zenity that cannot reach the display fails; the text then still reaches
+  // the terminal.
   if (ekranVar && programVarMi("zenity") &&
       baslat({"zenity", "--info", "--no-markup", "--title=" + baslik, "--text=" + metin}, true).empty()) {
     return;
