@@ -57,9 +57,10 @@ class Surec : public ::testing::Test {
   }
 
   pid_t calistir() {
-    const std::vector<std::string> cevre{"PATH=" + yolDegiskeni, "HOME=" + (kok / "ev").string(),
-                                         "XDG_CONFIG_HOME=" + ayarKlasoru.value_or(kok / "ayar").string(),
-                                         "TMPDIR=" + (kok / "gecici").string()};
+    std::vector<std::string> cevre{"PATH=" + yolDegiskeni, "HOME=" + (kok / "ev").string(),
+                                   "XDG_CONFIG_HOME=" + ayarKlasoru.value_or(kok / "ayar").string(),
+                                   "TMPDIR=" + (kok / "gecici").string()};
+    cevre.insert(cevre.end(), ekCevre.begin(), ekCevre.end());
     std::vector<char*> envp;
     envp.reserve(cevre.size() + 1);
     for (const auto& c : cevre) envp.push_back(const_cast<char*>(c.c_str()));
@@ -111,6 +112,7 @@ class Surec : public ::testing::Test {
   fs::path kok, program;
   std::string yolDegiskeni;
   std::optional<fs::path> ayarKlasoru;
+  std::vector<std::string> ekCevre;
   std::vector<pid_t> surecler;
 };
 
@@ -224,25 +226,50 @@ TEST_F(Surec, AyarKlasoruDeYazilamazsaGeciciKlasore) {
 }
 
 TEST_F(Surec, TarayiciBaslatilamazsaAdresSoylenir) {
+  // Without an opener the address reaches the clerk: in zenity's box when
+  // there is a display and zenity works, otherwise on standard error.
+  struct Durum {
+    const char* ad;
+    const char* zenity;  // script body, or nullptr for no zenity
+    bool ekran;
+    bool kutuda;
+  };
+  const Durum durumlar[] = {
+      {"ekransız", nullptr, false, false},
+      {"zenity ekranı açamıyor", "exit 1", true, false},
+      {"zenity kutusu", "printf '%s\\n' \"$@\" > \"${0%/*}/../kutu.txt\"", true, true},
+  };
+  const std::string beklenen =
+      "Tarayıcı otomatik açılamadı. Lütfen tarayıcınızda şu adresi açın:\n\nhttp://127.0.0.1:47815/";
   fs::remove(kok / "bin" / "xdg-open");
-  yolDegiskeni = (kok / "bin").string();  // no opener anywhere, no zenity
-  const pid_t pid = calistir();
-  const fs::path veri = program / "Kalvora_Veri";
-  const unsigned short port = dinlemeyiBekle(veri);
-  EXPECT_TRUE(bekleKadar(
-      [&] { return dosyaMetni(veri / "program.log").find("Tarayıcı açılamadı: xdg-open") != std::string::npos; }, 3s))
-      << dosyaMetni(veri / "program.log");
-  EXPECT_TRUE(bekleKadar(
-      [&] {
-        return dosyaMetni(kok / "stderr.txt")
-                   .find(
-                       "Kalvora: Tarayıcı otomatik açılamadı. Lütfen tarayıcınızda şu adresi "
-                       "açın:\n\nhttp://127.0.0.1:47815/") != std::string::npos;
-      },
-      3s))
-      << dosyaMetni(kok / "stderr.txt");
-  EXPECT_EQ(sayfaIstegi(port, "POST", "/api/quit", tokenAl(port), "{}").durum, 200);
-  EXPECT_EQ(bitisBekle(pid, 3s), 0);
+  yolDegiskeni = (kok / "bin").string();  // no opener anywhere
+  for (const Durum& d : durumlar) {
+    fs::remove(kok / "bin" / "zenity");
+    fs::remove(kok / "stderr.txt");
+    fs::remove(kok / "kutu.txt");
+    if (d.zenity != nullptr) {
+      std::ofstream(kok / "bin" / "zenity") << "#!/bin/sh\n" << d.zenity << "\n";
+      fs::permissions(kok / "bin" / "zenity", fs::perms::owner_all);
+    }
+    ekCevre = d.ekran ? std::vector<std::string>{"DISPLAY=:97"} : std::vector<std::string>{};
+    const pid_t pid = calistir();
+    const fs::path veri = program / "Kalvora_Veri";
+    fs::remove(veri / "program.log");
+    const unsigned short port = dinlemeyiBekle(veri);
+    EXPECT_TRUE(bekleKadar(
+        [&] { return dosyaMetni(veri / "program.log").find("Tarayıcı açılamadı: xdg-open") != std::string::npos; }, 3s))
+        << d.ad << dosyaMetni(veri / "program.log");
+    if (d.kutuda) {
+      EXPECT_TRUE(bekleKadar([&] { return fs::exists(kok / "kutu.txt"); }, 3s)) << d.ad;
+      EXPECT_EQ(dosyaMetni(kok / "kutu.txt"), "--info\n--no-markup\n--title=Kalvora\n--text=" + beklenen + "\n");
+    } else {
+      EXPECT_TRUE(bekleKadar(
+          [&] { return dosyaMetni(kok / "stderr.txt").find("Kalvora: " + beklenen) != std::string::npos; }, 3s))
+          << d.ad << dosyaMetni(kok / "stderr.txt");
+    }
+    EXPECT_EQ(sayfaIstegi(port, "POST", "/api/quit", tokenAl(port), "{}").durum, 200);
+    EXPECT_EQ(bitisBekle(pid, 3s), 0);
+  }
 }
 
 TEST_F(Surec, KayitSirasindaOldurulseBileVeriBozulmaz) {
