@@ -25,9 +25,12 @@ test('sunucunun verdiği sayfa oturum tokenını taşır, yer tutucuyu taşımaz
   assert.match(token, /^[0-9a-f]{32}$/);
   const html = await yanit.text();
   assert.ok(!html.includes('"__TOKEN__"'), 'yer tutucu kalmamalı');
-  assert.equal(await sayfa.textContent('#kayitDurum'), 'Yükleniyor…');
+  assert.ok(html.includes('<div id="kayitDurum" role="status">Yükleniyor…</div>'));
   assert.equal(await sayfa.evaluate(() => document.documentElement.lang), 'tr');
-  assert.equal(await sayfa.evaluate(() => window.__app.sunucuModu()), true);
+  // The token let the page load the document from the program.
+  await sayfa.waitForFunction(() => document.getElementById('kayitDurum').textContent === 'Veriler program klasöründe');
+  assert.equal(await sayfa.evaluate(() => window.__app.veri().surum), 1);
+  assert.equal(await sayfa.evaluate(() => typeof window.__app.render), 'function');
 });
 
 test('sayfa yalnız kendi adıyla ve tokenla konuşur', async () => {
