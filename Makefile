@@ -5,7 +5,7 @@ BUILD := build
 WINBUILD := build-windows
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test test-cpp test-fuzz test-page test-e2e lint format bench fuzz windows setup clean
+.PHONY: all build run test test-cpp test-fuzz test-page test-e2e test-wine lint format bench fuzz windows setup clean
 
 all: build
 
@@ -21,8 +21,8 @@ build: setup $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/kalvora
 
-test: build
-	$(MAKE) --no-print-directory test-cpp test-fuzz test-page test-e2e
+test: build windows
+	$(MAKE) --no-print-directory test-cpp test-fuzz test-page test-e2e test-wine
 
 # Tests that start the real program share the fixed port 47815: one such run
 # at a time on this machine.
@@ -45,7 +45,11 @@ test-page:
 test-e2e:
 	$(PORT_KILIDI) node --test --test-concurrency=1 tests/e2e/
 
-windows:
+# Kalvora.exe under wine on a fresh prefix (`make windows` builds it).
+test-wine:
+	$(PORT_KILIDI) node --test --test-concurrency=1 tests/wine/
+
+windows: setup
 	cmake -S . -B $(WINBUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release -DKALVORA_TESTS=OFF
 	cmake --build $(WINBUILD) -j $(JOBS)
 
