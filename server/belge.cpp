@@ -113,10 +113,12 @@ Sonuc acIsle(Ortam& ortam, const Istek& istek) {
   const fs::file_status durum = fs::status(hedef, h);
   if (h || !fs::exists(durum)) return hata(http::status::not_found, "bulunamadı");
   // The check above read only the text; a link inside may lead anywhere.
-  const fs::path gercek = fs::canonical(hedef, h);
-  std::error_code h2;
-  const fs::path gercekKok = fs::canonical(ortam.veriKlasoru, h2);
-  if (h || h2 || !icindeMi(gercekKok, gercek)) return hata(http::status::forbidden, "izin verilmeyen konum");
+  const auto gercekYer = platform::gercekYol(hedef);
+  const auto gercekKok = platform::gercekYol(ortam.veriKlasoru);
+  if (!gercekYer || !gercekKok || !icindeMi(*gercekKok, *gercekYer)) {
+    return hata(http::status::forbidden, "izin verilmeyen konum");
+  }
+  const fs::path& gercek = *gercekYer;
 
   const bool klasor = fs::is_directory(durum);
   const bool goster = !klasor && (klasordeGoster || !belgeTuruMu(gercek));

@@ -44,6 +44,10 @@ std::string yerineKoy(const fs::path& kaynak, const fs::path& hedef);
 // tell two paths apart, so it is folded there.
 fs::path karsilastirmaBicimi(const fs::path& yol);
 
+// The real place of an existing path, with every link, junction and short name
+// resolved; none when the path cannot be read.
+std::optional<fs::path> gercekYol(const fs::path& yol);
+
 // A modal information box; returns when the user dismisses it.
 void mesaj(const std::string& baslik, const std::string& metin);
 

@@ -148,6 +148,13 @@ std::string yerineKoy(const fs::path& kaynak, const fs::path& hedef) {
 
 fs::path karsilastirmaBicimi(const fs::path& yol) { return yol; }
 
+std::optional<fs::path> gercekYol(const fs::path& yol) {
+  std::error_code hata;
+  fs::path gercek = fs::canonical(yol, hata);
+  if (hata) return std::nullopt;
+  return gercek;
+}
+
 bool rastgeleBaytlar(unsigned char* hedef, std::size_t n) {
   std::size_t alinan = 0;
   while (alinan < n) {

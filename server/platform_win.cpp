@@ -228,6 +228,30 @@ fs::path karsilastirmaBicimi(const fs::path& yol) {
   return buyuk;
 }
 
+std::optional<fs::path> gercekYol(const fs::path& yol) {
+  // Opened without any access right, only to ask the system where the handle
+  // really leads: through junctions, symbolic links and 8.3 short names.
+  const HANDLE h = CreateFileW(yol.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::wstring metin(MAX_PATH, L'\0');
+  DWORD n = GetFinalPathNameByHandleW(h, metin.data(), static_cast<DWORD>(metin.size()), FILE_NAME_NORMALIZED);
+  if (n >= metin.size()) {
+    metin.resize(n + 1);
+    n = GetFinalPathNameByHandleW(h, metin.data(), static_cast<DWORD>(metin.size()), FILE_NAME_NORMALIZED);
+  }
+  CloseHandle(h);
+  if (n == 0 || n >= metin.size()) return std::nullopt;
+  metin.resize(n);
+  // "\\?\C:\..." and "\\?\UNC\server\..." back to the usual forms.
+  if (metin.rfind(L"\\\\?\\UNC\\", 0) == 0) {
+    metin = L"\\\\" + metin.substr(8);
+  } else if (metin.rfind(L"\\\\?\\", 0) == 0) {
+    metin = metin.substr(4);
+  }
+  return fs::path(metin);
+}
+
 bool rastgeleBaytlar(unsigned char* hedef, std::size_t n) {
   while (n > 0) {
     const ULONG parca = static_cast<ULONG>(std::min<std::size_t>(n, ULONG_MAX));

@@ -252,9 +252,9 @@ TEST_F(Surec, TarayiciBaslatilamazsaAdresSoylenir) {
       fs::permissions(kok / "bin" / "zenity", fs::perms::owner_all);
     }
     ekCevre = d.ekran ? std::vector<std::string>{"DISPLAY=:97"} : std::vector<std::string>{};
-    const pid_t pid = calistir();
     const fs::path veri = program / "Kalvora_Veri";
-    fs::remove(veri / "program.log");
+    fs::remove(veri / "program.log");  // each start on a fresh log
+    const pid_t pid = calistir();
     const unsigned short port = dinlemeyiBekle(veri);
     EXPECT_TRUE(bekleKadar(
         [&] { return dosyaMetni(veri / "program.log").find("Tarayıcı açılamadı: xdg-open") != std::string::npos; }, 3s))

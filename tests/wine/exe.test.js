@@ -253,6 +253,13 @@ test('veri klasörü dışını açmayı reddeder, içini harf büyüklüğünde
     assert.deepEqual([yanit.durum, yanit.metin], [403, 'izin verilmeyen konum\n'], `${aciklama}: ${yol}`);
   }
 
+  // A link inside the data folder that leads outside: the real place decides.
+  fs.symlinkSync(klasor, path.join(veri, 'Belgeler', 'dis-bag'));
+  for (const yol of [`${v}\\Belgeler\\dis-bag`, `${v}\\Belgeler\\dis-bag\\Kalvora.exe`]) {
+    const yanit = await istek('POST', '/api/ac', { govde: json({ yol }) });
+    assert.deepEqual([yanit.durum, yanit.metin], [403, 'izin verilmeyen konum\n'], `bağ: ${yol}`);
+  }
+
   const yok = await istek('POST', '/api/ac', { govde: json({ yol: `${v}\\Belgeler\\yok.docx` }) });
   assert.deepEqual([yok.durum, yok.metin], [404, 'bulunamadı\n']);
 
