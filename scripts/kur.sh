@@ -36,7 +36,7 @@ if ((${#eksik[@]})); then
   [[ $(id -u) -eq 0 ]] || sudo_on=(sudo)
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_on[@]}" apt-get update -qq
-  "${sudo_on[@]}" apt-get install -y -qq --no-install-recommends "${eksik[@]}"
+  "${sudo_on[@]}" apt-get install -y -qq "${eksik[@]}"
 fi
 
 # npm packages exactly as the lock file records them; reinstalled only when the
