@@ -106,7 +106,6 @@ function render(kaydirmaKalsin) {
 
 // Goes to a fragment; when already there, redraws in place. The screens'
 // actions use it to show what they changed.
-// eslint-disable-next-line no-unused-vars
 function go(hash) {
   const hedef = hash.startsWith('#') ? hash : '#' + hash;
   if (location.hash === hedef) render(true);

@@ -11,15 +11,6 @@ function yerTutucu(baslik, alt, icerik) {
   );
 }
 
-function vPano() {
-  const bugun = C.today();
-  return yerTutucu('Pano', `${C.trDate(bugun)} ${C.gunAdi(bugun)}`);
-}
-
-function vDosyalar(params) {
-  return yerTutucu('Dosyalar');
-}
-
 // The file's sale number and judgment, bound to the file record.
 function vDosya(id, sekme, params) {
   const f = byId(data.dosyalar, id);
@@ -62,12 +53,4 @@ function vMevzuat() {
 
 function vSozluk() {
   return yerTutucu('Sözlük', 'Satış dosyalarında sık geçen terimler.');
-}
-
-function vAyarlar(params) {
-  return yerTutucu('Ayarlar');
-}
-
-function vYedek() {
-  return yerTutucu('Yedekleme');
 }

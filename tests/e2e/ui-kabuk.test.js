@@ -64,7 +64,7 @@ test('her yol kendi ekranına, bilinmeyen yol panoya çıkar; gezinme çizgisi e
   for (const [hash, baslik, aktif] of tablo) {
     await git(sayfa, hash);
     assert.deepEqual(await ekran(sayfa), { baslik, aktif: [aktif], hata: null }, hash);
-    assert.ok(await sayfa.$('#main .empty'), hash);
+    assert.ok(await sayfa.$('#main .card'), hash);
   }
   // A navigation link is an ordinary link through the fragment.
   await sayfa.click('#nav a[data-nav="sozluk"]');
@@ -105,6 +105,7 @@ test('eylem düğmesindeki simgeye tıklamak eylemi çalıştırır; tanınmayan
   });
   // The click lands on the drawing's own stroke, deep inside the button.
   const hedef = await sayfa.evaluate(() => {
+    document.getElementById('simgeli').scrollIntoView();
     const kutu = document.querySelector('#simgeli svg circle').getBoundingClientRect();
     const x = kutu.left + kutu.width / 2;
     const y = kutu.top + 1;
