@@ -8,3 +8,6 @@ build/tests/cpp/kalvora_bench --benchmark_min_time=0.5
 echo
 echo "== Veri kaydı (build/tests/cpp/kalvora_depo_bench)"
 build/tests/cpp/kalvora_depo_bench build/kalvora
+echo
+echo "== Pano çizimi (tests/bench/pano.bench.js, Chromium)"
+node tests/bench/pano.bench.js
