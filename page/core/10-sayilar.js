@@ -63,10 +63,17 @@ function fmt(n, dec) {
   let basamak = dec == null ? 2 : Math.trunc(Number(dec));
   if (!(basamak >= 0)) basamak = 2;
   basamak = Math.min(basamak, 20);
-  const metin = x.toLocaleString(TR, { minimumFractionDigits: basamak, maximumFractionDigits: basamak });
+  const bicim = fmt.bicimler[basamak] || (fmt.bicimler[basamak] = new Intl.NumberFormat(TR, { minimumFractionDigits: basamak, maximumFractionDigits: basamak }));
+  const metin = bicim.format(x);
   // A tiny negative amount that rounds to nothing is printed as zero, not "-0,00".
   return /[1-9]/.test(metin) ? metin : metin.replace(/^-/, '');
 }
+
+// One formatter for each number of decimals, made when first needed and kept:
+// building a "tr-TR" formatter costs far more than using it, and a dashboard
+// formats thousands of amounts in one drawing. They give exactly what
+// toLocaleString gives.
+fmt.bicimler = [];
 
 function tl(n) {
   const metin = fmt(n, 2);

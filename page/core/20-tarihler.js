@@ -50,17 +50,35 @@ const VARSAYILAN_TATILLER = [
 // Calendar date (midnight UTC) of a date or date-time text, or null when there
 // is no date. A day or month beyond its range carries over (2026-02-30 is
 // 2 March); the time of a date-time text is ignored.
-function d(s) {
-  if (s == null || s === '') return null;
-  const parca = String(s).slice(0, 10).split('-');
-  if (parca.length < 3) return null;
-  const [yil, ay, gun] = parca.map((p) => parseInt(p, 10));
-  if (!yil || Number.isNaN(ay) || Number.isNaN(gun)) return null;
-  // setUTCFullYear, unlike Date.UTC, keeps the years 1-99 as they are.
-  const t = new Date(0);
-  t.setUTCFullYear(yil, ay - 1, gun);
-  return Number.isNaN(t.getTime()) ? null : t;
-}
+const d = (function () {
+  // Screens and checks read the same few dates thousands of times in one
+  // drawing: the reading of each text is kept, as a number, so that no caller
+  // can change it for the next.
+  const okunan = new Map();
+
+  function oku(s) {
+    const parca = s.split('-');
+    if (parca.length < 3) return null;
+    const [yil, ay, gun] = parca.map((p) => parseInt(p, 10));
+    if (!yil || Number.isNaN(ay) || Number.isNaN(gun)) return null;
+    // setUTCFullYear, unlike Date.UTC, keeps the years 1-99 as they are.
+    const t = new Date(0);
+    t.setUTCFullYear(yil, ay - 1, gun);
+    return Number.isNaN(t.getTime()) ? null : t.getTime();
+  }
+
+  return function d(s) {
+    if (s == null || s === '') return null;
+    const metin = String(s).slice(0, 10);
+    let zaman = okunan.get(metin);
+    if (zaman === undefined) {
+      if (okunan.size >= 10000) okunan.clear();
+      zaman = oku(metin);
+      okunan.set(metin, zaman);
+    }
+    return zaman === null ? null : new Date(zaman);
+  };
+})();
 
 function iso(t) {
   if (!(t instanceof Date) || Number.isNaN(t.getTime())) return '';
@@ -155,9 +173,17 @@ const { isWorkday, nextWorkday, nextWorkdayAfter, prevWorkdayBefore, gunNotu, su
     return h && Object.prototype.hasOwnProperty.call(h, s) ? h[s] : null;
   }
 
-  // The latest year whose holidays the list knows; 0 for an empty list.
+  // The latest year whose holidays the list knows; 0 for an empty list. A map
+  // is built once from the settings and never changed afterwards (a changed
+  // list gives a new map), so the answer is kept per map.
+  const sonYillar = new WeakMap();
   function sonTatilYili(h) {
-    return Math.max(0, ...Object.keys(h).map((k) => parseInt(k, 10) || 0));
+    let yil = sonYillar.get(h);
+    if (yil === undefined) {
+      yil = Object.keys(h).reduce((en, k) => Math.max(en, parseInt(k, 10) || 0), 0);
+      sonYillar.set(h, yil);
+    }
+    return yil;
   }
 
   // Only full-day holidays stop work; the map is looked up by the exact date text.

@@ -391,3 +391,16 @@ test('süre: başlangıçsız, okunamayan başlangıç, boş ve verilmemiş hari
     notlar: [uzar('30.05.2026', 'Cumartesi (hafta sonu)', '01.06.2026', 'Pazartesi')],
   });
 });
+
+test('d her çağrıda kendi tarihini verir: birinin değiştirilmesi sonrakini bozmaz', () => {
+  const ilk = Core.d('2026-03-01T10:30');
+  ilk.setUTCDate(20);
+  assert.equal(Core.iso(Core.d('2026-03-01')), '2026-03-01');
+  assert.equal(Core.iso(Core.d('2026-03-01T23:59')), '2026-03-01');
+  // Asked again, a carried-over date and an unreadable text read the same.
+  assert.equal(Core.iso(Core.d('2026-02-30')), '2026-03-02');
+  assert.equal(Core.iso(Core.d('2026-02-30')), '2026-03-02');
+  assert.notEqual(Core.d('2026-02-30'), Core.d('2026-02-30'));
+  assert.equal(Core.d('yok'), null);
+  assert.equal(Core.d('yok'), null);
+});
