@@ -180,6 +180,26 @@ test('bozuk kayıtlar: boş alt kayıtlar varsayılanla dolar, dosya olamayan li
   assert.deepEqual(f.tasinmazlar[0].takyidat, []);
   assert.deepEqual(belge.hesap, {});
   assert.deepEqual(yukle({ dosyalar: 'liste değil' }).belge.dosyalar, []);
+  // Records lists hold records only, at every level, so no screen meets a null.
+  const { belge: ikinci } = yukle({
+    dosyalar: [
+      {
+        id: 'd2',
+        paydaslar: [null, { id: 'p1' }],
+        ekIlgili: [3],
+        notlar: 'not',
+        belgeLog: [null],
+        tasinmazlar: [null, 5, { id: 't2', takyidat: [null, { id: 'k1' }], kdvKalemler: [null, { oran: 20 }], ihale: 4 }],
+      },
+    ],
+  });
+  const g = ikinci.dosyalar[0];
+  assert.deepEqual(g.paydaslar.map((p) => p.id), ['p1']);
+  assert.deepEqual([g.ekIlgili, g.notlar, g.belgeLog], [[], [], []]);
+  assert.deepEqual(g.tasinmazlar.map((t) => t.id), ['t2']);
+  assert.deepEqual(g.tasinmazlar[0].takyidat.map((k) => k.id), ['k1']);
+  assert.deepEqual(g.tasinmazlar[0].kdvKalemler, [{ oran: 20 }]);
+  assert.deepEqual(g.tasinmazlar[0].ihale, {});
 });
 
 test('yeni kayıtlar: varsayılanlar, ayrı nesneler, yeni kimlik', () => {

@@ -211,21 +211,18 @@ function dosyaNormalize(f) {
   }
   const alt = dosyaAltKayitlari();
   for (const k of Object.keys(alt)) f[k] = ustuneYaz(alt[k], f[k]);
-  if (Array.isArray(f.paydaslar)) {
-    f.paydaslar = f.paydaslar.map((p) => (duzNesneMi(p) ? ustuneYaz(yeniPaydas(), p) : p));
-  }
-  if (Array.isArray(f.tasinmazlar)) {
-    f.tasinmazlar = f.tasinmazlar.map((t) => {
-      if (!duzNesneMi(t)) return t;
-      const tam = ustuneYaz(yeniTasinmaz(), t);
-      if (tam.takyidat == null) tam.takyidat = [];
-      if (Array.isArray(tam.takyidat)) {
-        tam.takyidat = tam.takyidat.map((k) => (duzNesneMi(k) ? ustuneYaz(yeniTakyidat(), k) : k));
-      }
-      if (tam.ihale == null) tam.ihale = {};
-      return tam;
-    });
-  }
+  // Lists of records hold records only: a null or a number left there by a
+  // damaged or hand-edited backup would break every screen that reads the list.
+  const kayitlar = (liste) => (Array.isArray(liste) ? liste.filter(duzNesneMi) : []);
+  for (const k of ['paydaslar', 'ekIlgili', 'tasinmazlar', 'notlar', 'belgeLog']) f[k] = kayitlar(f[k]);
+  f.paydaslar = f.paydaslar.map((p) => ustuneYaz(yeniPaydas(), p));
+  f.tasinmazlar = f.tasinmazlar.map((t) => {
+    const tam = ustuneYaz(yeniTasinmaz(), t);
+    tam.takyidat = kayitlar(tam.takyidat).map((k) => ustuneYaz(yeniTakyidat(), k));
+    tam.kdvKalemler = kayitlar(tam.kdvKalemler);
+    if (!duzNesneMi(tam.ihale)) tam.ihale = {};
+    return tam;
+  });
   return f;
 }
 
