@@ -1,75 +1,22 @@
 'use strict';
-// Sale files for the analysis tests, built by hand in the shape the data
-// document stores after loading: every record complete with its defaults.
-// The tests lay out only what a case is about on top of these.
+// Sale files for the analysis tests, made by the data document's own record
+// constructors with fixed ids: every record complete with its defaults. The
+// tests lay out only what a case is about on top of these.
 const assert = require('node:assert/strict');
 const Core = require('../../build/page/core.js');
 const Saf = require('../../build/page/arayuz.js');
 
-const VARSAYILAN_HARC = {
-  satisGideriTasinmaz: 40000,
-  indirimYuzde: 50,
-  tebligat: 300,
-  hizliTebligat: 600,
-  eTebligat: 20,
-  bilirkisiAsgari: 2200,
-  kesifHarci: 5188,
-  damgaBinde: 5.69,
-  tapuHarciBinde: 20,
-  ogIlamBinde: 11.38,
-  maktuKarar: 732,
-  teminatYuzde: 10,
-  idariCezaYuzde: 5,
-  ilanLimit1: 1180000,
-  ilanLimit2: 4740000,
-  avansSure: 15,
-};
-
 // Puts a document with the given fee settings and the default holidays in place.
 function ayarla(harc = {}) {
-  Saf.veriyiYerlestir({
-    surum: 1,
-    ayarlar: { harc: { ...VARSAYILAN_HARC, ...harc }, tatiller: Core.VARSAYILAN_TATILLER },
-    dosyalar: [],
-    hesap: {},
-  });
+  Saf.veriyiYerlestir(Saf.migrate({ ayarlar: { harc: { ...Saf.HARC_V, ...harc } } }));
 }
 
 const ALT_KAYITLAR = ['ilam', 'mirasKosul', 'talep', 'avans', 'kiymet', 'takvim'];
 
+// A new file as the clerk creates it, with fixed id and creation day; the
+// members given replace the defaults, sub-records only in the members given.
 function dosya(ek = {}) {
-  const f = {
-    id: 'd1',
-    olusturma: '2026-03-18',
-    satisNo: '',
-    ornek: false,
-    ilam: { mahkeme: '', esas: '', karar: '', kararTarihi: '', kesinlesme: '' },
-    hukumNot: '',
-    satisSekli: 'genel',
-    mirasKosul: { tumuMiras: false, ucuncuYok: false },
-    talep: { eden: '', tarih: '' },
-    avans: { tutar: '', muhtira: '', yatirma: '' },
-    paydaslar: [],
-    ekIlgili: [],
-    tasinmazlar: [],
-    kiymet: {
-      bilirkisi: '',
-      bilirkisiUzmanlik: '',
-      ucret: '',
-      kesifTarihi: '',
-      raporTarihi: '',
-      raporSure: 15,
-      kesinlesme: '',
-    },
-    takvim: { ilan: '', art1Bas: '', art2Bas: '' },
-    ilanGazete: '',
-    teblig: {},
-    asama: {},
-    notlar: [],
-    belgeLog: [],
-    paylastirma: {},
-    durum: 'acik',
-  };
+  const f = Object.assign(Saf.yeniDosyaObj(), { id: 'd1', olusturma: '2026-03-18' });
   for (const [alan, deger] of Object.entries(ek)) {
     f[alan] = ALT_KAYITLAR.includes(alan) ? { ...f[alan], ...deger } : deger;
   }
@@ -77,76 +24,15 @@ function dosya(ek = {}) {
 }
 
 function paydas(ek = {}) {
-  return {
-    id: 'p1',
-    ad: '',
-    tur: 'gercek',
-    tc: '',
-    pay: '',
-    adres: '',
-    vekil: '',
-    vekilAdres: '',
-    eTebligat: false,
-    olu: false,
-    mirascilar: '',
-    kisitli: false,
-    kdvIstisna: false,
-    not: '',
-    ...ek,
-  };
+  return Object.assign(Saf.yeniPaydas(), { id: 'p1' }, ek);
 }
 
 function tasinmaz(ek = {}) {
-  return {
-    id: 't1',
-    il: '',
-    ilce: '',
-    mahalle: '',
-    mevki: '',
-    ada: '',
-    parsel: '',
-    bb: '',
-    nitelik: '',
-    yuzolcum: '',
-    adres: '',
-    tapuMud: '',
-    belediye: '',
-    imar: '',
-    aciklama: '',
-    kdvTur: '',
-    netM2: '',
-    ruhsat: '',
-    buyuksehir: false,
-    luks: false,
-    arsaBirim: '',
-    kentsel: false,
-    kdvKalemler: [],
-    kdvManuel: '',
-    muhammen: '',
-    muhdesat: '',
-    muhdesatSahibi: '',
-    muhdesatDeger: '',
-    takyidat: [],
-    ihale: {},
-    ...ek,
-  };
+  return Object.assign(Saf.yeniTasinmaz(), { id: 't1' }, ek);
 }
 
 function takyidat(ek = {}) {
-  return {
-    id: 'y1',
-    tur: 'haciz',
-    lehdar: '',
-    adres: '',
-    dosyaNo: '',
-    tarih: '',
-    yevmiye: '',
-    tutar: '',
-    kapsam: 'tamami',
-    aciklama: '',
-    terkin: true,
-    ...ek,
-  };
+  return Object.assign(Saf.yeniTakyidat(), { id: 'y1' }, ek);
 }
 
 // A service record as the notifications tab keeps it.
