@@ -1,6 +1,7 @@
 // Saving the data document end to end (POST /api/data on the real program)
 // against the bare cost of the same durable write: temporary file, flush to
 // disk, rename. Prints medians, their ratio, and the program's memory.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -83,8 +84,13 @@ int main(int argc, char** argv) {
   char* av[] = {const_cast<char*>(exe.c_str()), nullptr};
   const std::string yolDegiskeni = "PATH=/nonexistent";
   char* ev[] = {const_cast<char*>(yolDegiskeni.c_str()), nullptr};
+  // The program's own messages (no browser to open here) stay out of the figures.
+  posix_spawn_file_actions_t eylemler;
+  posix_spawn_file_actions_init(&eylemler);
+  posix_spawn_file_actions_addopen(&eylemler, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  posix_spawn(&pid, exe.c_str(), nullptr, nullptr, av, ev);
+  posix_spawn(&pid, exe.c_str(), &eylemler, nullptr, av, ev);
+  posix_spawn_file_actions_destroy(&eylemler);
 
   const fs::path veri = kok / "Kalvora_Veri";
   std::smatch m;
