@@ -146,14 +146,31 @@ function kapaliEkran() {
 ACT.kapat = () => {
   if (kapandi) return;
   if (!confirm('Program kapatılsın mı? (Veriler kaydedildi)')) return;
+  // Edits not stored yet when the clerk closes: should their save fail, they
+  // exist only in this page, and ending the program would lose them.
+  const bekleyen = kirli;
   kaydetSimdi();
-  if (mode !== 'server') {
-    kapaliEkran();
-    return;
-  }
-  setTimeout(() => {
+  const bitir = () => {
+    // The last save, or one deferred behind a running save, decides.
+    if (kaydediliyor || kayitZamanlayici) {
+      setTimeout(bitir, KAYIT_ERTELEME);
+      return;
+    }
+    if (bekleyen && kirli) {
+      toast(
+        'Son değişiklikler kaydedilemediği için program kapatılmadı. Yedek indirip sorunu giderdikten sonra yeniden deneyin.',
+        'bad',
+        [['Yedek indir', () => ACT.yedekIndir()]],
+      );
+      return;
+    }
+    if (mode !== 'server') {
+      kapaliEkran();
+      return;
+    }
     api('POST', '/api/quit', {})
       .catch(() => {})
       .then(kapaliEkran);
-  }, KAPATMA_BEKLEME);
+  };
+  setTimeout(bitir, mode === 'server' ? KAPATMA_BEKLEME : 0);
 };

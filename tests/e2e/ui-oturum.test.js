@@ -3,6 +3,7 @@
 // heartbeat, closing, and the page opened on its own in browser mode.
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('fs');
 const path = require('path');
 const { pathToFileURL } = require('url');
 const { KOK, kosulBekle, bekle } = require('./program');
@@ -263,6 +264,40 @@ test('sunucusuz açılan sayfa: tarayıcı modu, veriler yerel bellekte, hiçbir
   assert.deepEqual(istekler.map((k) => k.url).filter((u) => !u.startsWith('file:')), []);
   assert.deepEqual(hatalar, []);
   await sayfa.evaluate(() => localStorage.clear());
+  await sayfa.close();
+});
+
+test('kapatırken kaydedilemeyen düzenleme: program kapanmaz, düzenleme kaybolmaz, yedek indirilebilir', async () => {
+  veriYaz(ortam.program, { dosyalar: [{ id: 'd1' }] });
+  const { sayfa, istekler } = await sayfaAc(ortam.krom.tarayici, ortam.program.url + '#/dosya/d1');
+  const reddet = (route) =>
+    route.request().method() === 'POST' ? route.fulfill({ status: 500, body: 'kaydedilemedi: disk dolu\n' }) : route.continue();
+  await sayfa.route('**/api/data', reddet);
+  await sayfa.locator('[data-b="satisNo"]').pressSequentially('K');
+  await kosulBekle(async () => (await durum(sayfa)) === 'KAYDEDİLEMEDİ!');
+  await sayfa.evaluate(() => document.getElementById('toasts').replaceChildren());
+
+  sayfa.once('dialog', (d) => d.accept());
+  await sayfa.click('.side-foot [data-act="kapat"]');
+  await kosulBekle(() => kayitlar(istekler).length === 2);
+  await bekle(1200);
+  // The edit lives only in this page: the program must not end.
+  assert.equal(istekler.filter((k) => k.yol === '/api/quit').length, 0);
+  assert.equal(await sayfa.$('.closed-screen'), null);
+  assert.equal(await durum(sayfa), 'KAYDEDİLEMEDİ!');
+  assert.deepEqual(await toastlar(sayfa), [
+    ['toast bad', 'Kayıt hatası: kaydedilemedi: disk dolu\n'],
+    ['toast bad', 'Son değişiklikler kaydedilemediği için program kapatılmadı. Yedek indirip sorunu giderdikten sonra yeniden deneyin.Yedek indir'],
+  ]);
+  const [indirme] = await Promise.all([sayfa.waitForEvent('download'), sayfa.click('#toasts .toast button')]);
+  assert.match(indirme.suggestedFilename(), /^Kalvora-yedek-\d{4}-\d\d-\d\d\.json$/);
+  assert.equal(JSON.parse(fs.readFileSync(await indirme.path(), 'utf8')).dosyalar[0].satisNo, 'K');
+
+  // Once saving works again the edit reaches the program, which is still running.
+  await sayfa.unroute('**/api/data', reddet);
+  await sayfa.fill('[data-b="satisNo"]', 'KL');
+  await kosulBekle(() => kaydedildi(sayfa));
+  assert.equal(veriOku(ortam.program).dosyalar[0].satisNo, 'KL');
   await sayfa.close();
 });
 
