@@ -5,6 +5,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { bekle } = require('./program');
 const { ortamKur, veriYaz, sayfaAc } = require('./ui-yardim');
+const { gunSabitle, satirlar } = require('./ekran-yardim');
 
 const ortam = ortamKur();
 
@@ -162,11 +163,12 @@ test('kullanıcının yazdığı işaretleme ve tırnaklar hiçbir yerde canlı 
         ilam: { mahkeme: kotu, esas: kotu, karar: kotu },
         paydaslar: [{ id: 'p1', ad: kotu, adres: kotu }],
         tasinmazlar: [{ id: 't1', mahalle: kotu, ada: kotu }],
-        notlar: [{ id: 'n1', metin: kotu }],
+        // A reminder due today: its text is the dashboard's list of upcoming dates.
+        notlar: [{ id: 'n1', metin: kotu, hatirlat: '2026-11-12' }],
       },
     ],
   });
-  const { sayfa, hatalar } = await sayfaAc(ortam.krom.tarayici, ortam.program.url);
+  const { sayfa, hatalar } = await sayfaAc(ortam.krom.tarayici, ortam.program.url, (s) => gunSabitle(s, '2026-11-12'));
   const parca = encodeURIComponent(kotu);
   const yollar = [
     '#/',
@@ -191,6 +193,8 @@ test('kullanıcının yazdığı işaretleme ve tırnaklar hiçbir yerde canlı 
     assert.deepEqual(canli, [], hash);
   }
   // Where the texts are shown, they read exactly as typed.
+  await git(sayfa, '#/');
+  assert.deepEqual(await satirlar(sayfa, '#main table.yaklasan'), [['12.11.2026 Perşembe', 'BUGÜN', kotu, 'Hatırlatma: ' + kotu]]);
   await git(sayfa, '#/dosya/d1');
   assert.equal(await sayfa.textContent('#main h1'), 'Satış dosyası ' + kotu);
   assert.equal(await sayfa.textContent('#main .sub'), kotu);
