@@ -73,6 +73,13 @@ test('arama Türkçe küçük harfle iki yönde; yalnız listelenen alanlarda', 
 
 test('Türkçe küçük harf', () => {
   assert.equal(Saf.trKucuk('IĞDIR İZMİR ÇANAKKALE Şile Öz Ü'), 'ığdır izmir çanakkale şile öz ü');
+  // Text pasted from other programs may carry a letter and its mark apart
+  // (İ as I and a dot above, ş as s and a cedilla); it reads as the one letter.
+  assert.equal(Saf.trKucuk('I\u0307SMAI\u0307L KIRKÇES\u0327ME'), 'ismail kırkçeşme');
+  const yapistirilan = [dosya({ id: 'y1', paydaslar: [paydas({ ad: 'Ays\u0327e I\u0307nce' })] })];
+  for (const q of ['ayşe', 'AYŞE İNCE', 'Ays\u0327e']) {
+    assert.deepEqual(Saf.dosyaFiltrele(yapistirilan, 'tum', q).map((d) => d.id), ['y1'], q);
+  }
   assert.equal(Saf.trKucuk(null), '');
   assert.equal(Saf.trKucuk(15), '15');
 });

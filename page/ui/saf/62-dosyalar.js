@@ -2,9 +2,12 @@
 // texts of its table, and the copy of a whole file.
 
 // Lower case by Turkish rules on both sides of a search: I is ı and İ is i,
-// whatever language the browser itself runs in.
+// whatever language the browser itself runs in. Text pasted from elsewhere
+// may write İ or ş as a letter and a separate mark: composed first, it reads
+// as the letter the clerk types.
 function trKucuk(s) {
   return String(s == null ? '' : s)
+    .normalize('NFC')
     .replace(/I/g, 'ı')
     .replace(/İ/g, 'i')
     .toLowerCase();
