@@ -29,8 +29,17 @@ std::string baslat(const std::vector<std::string>& argumanlar, bool bekle) {
   argv.reserve(argumanlar.size() + 1);
   for (const std::string& a : argumanlar) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  // The started program (a browser, a document viewer) may outlive us. It
+  // gets only the standard streams: holding our listening socket or the
+  // clerk's connections, it would keep the port taken after we end and keep
+  // connections open that nobody answers any more.
+  posix_spawn_file_actions_t eylemler;
+  int hata = posix_spawn_file_actions_init(&eylemler);
+  if (hata != 0) return argumanlar[0] + ": " + std::strerror(hata);
+  hata = posix_spawn_file_actions_addclosefrom_np(&eylemler, STDERR_FILENO + 1);
   pid_t pid = 0;
-  const int hata = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+  if (hata == 0) hata = posix_spawnp(&pid, argv[0], &eylemler, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&eylemler);
   if (hata != 0) return argumanlar[0] + ": " + std::strerror(hata);
   auto topla = [pid] {
     int durum = 0;

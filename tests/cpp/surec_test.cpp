@@ -53,6 +53,7 @@ class Surec : public ::testing::Test {
   void TearDown() override {
     for (pid_t p : surecler) kill(p, SIGKILL);
     for (pid_t p : surecler) waitpid(p, nullptr, 0);
+    for (pid_t p : torunlar) kill(p, SIGKILL);
     fs::remove_all(kok);
   }
 
@@ -114,6 +115,7 @@ class Surec : public ::testing::Test {
   std::optional<fs::path> ayarKlasoru;
   std::vector<std::string> ekCevre;
   std::vector<pid_t> surecler;
+  std::vector<pid_t> torunlar;  // started by the program's opener, not ours to wait for
 };
 
 TEST_F(Surec, BaslarSunarVeCikisIleBiter) {
@@ -199,6 +201,28 @@ TEST_F(Surec, PortuBaskaProgramTutuyorsaBaskaPortta) {
     sunan.join();
     fs::remove_all(veri);
   }
+}
+
+TEST_F(Surec, AcilanTarayiciKapidanSonraKalsaBilePortBosalir) {
+  // A browser that the program starts may live on long after the program:
+  // it must not hold our listening socket, or after a quit the next start
+  // finds 47815 taken by a socket that nobody answers on.
+  std::ofstream(kok / "bin" / "xdg-open")
+      << "#!/bin/sh\nsleep 20 </dev/null >/dev/null 2>&1 &\necho $! > '" << (kok / "tarayici.pid").string() << "'\n";
+  const fs::path veri = program / "Kalvora_Veri";
+  const pid_t ilk = calistir();
+  ASSERT_EQ(dinlemeyiBekle(veri), 47815);
+  ASSERT_TRUE(bekleKadar([&] { return !dosyaMetni(kok / "tarayici.pid").empty(); }, 3s));
+  torunlar.push_back(std::stoi(dosyaMetni(kok / "tarayici.pid")));
+  EXPECT_EQ(sayfaIstegi(47815, "POST", "/api/quit", tokenAl(47815), "{}").durum, 200);
+  EXPECT_EQ(bitisBekle(ilk, 3s), 0);
+
+  fs::remove(veri / "program.log");
+  const pid_t ikinci = calistir();
+  ASSERT_EQ(dinlemeyiBekle(veri), 47815);
+  EXPECT_EQ(sayfaIstegi(47815, "GET", "/api/ping").durum, 200);
+  EXPECT_EQ(sayfaIstegi(47815, "POST", "/api/quit", tokenAl(47815), "{}").durum, 200);
+  EXPECT_EQ(bitisBekle(ikinci, 3s), 0);
 }
 
 TEST_F(Surec, YazilamayanProgramKlasorundenAyarKlasorune) {
