@@ -390,10 +390,12 @@ void bekle(Sunucu& sunucu) {
 }
 
 void durdur(Sunucu& sunucu) {
-  beast::error_code yoksay;
-  sunucu.dinleyici.close(yoksay);
+  // The accept loop touches the listener from the worker threads; it is
+  // closed only once they have all stopped.
   sunucu.baglam.stop();
   bekle(sunucu);
+  beast::error_code yoksay;
+  sunucu.dinleyici.close(yoksay);
 }
 
 std::optional<std::string> bekciKarari(Kalp& kalp, Zaman baslangic, Zaman simdi, const BekciSureleri& sureler) {
