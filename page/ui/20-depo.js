@@ -24,6 +24,8 @@ let kirli = false;
 let kayitHatali = false;
 let kapandi = false;
 let nabiz = null;
+// Set once a newer tab has taken over the document.
+let sekmeBirakti = false;
 
 function durumYaz(metin) {
   const el = eleman('kayitDurum');
@@ -75,6 +77,9 @@ async function yukle() {
 
 // Every edit: the whole document goes out once, 450 ms after the last one.
 function kaydet() {
+  // A tab that gave way to a newer one no longer saves: its copy of the
+  // document would overwrite the newer tab's work.
+  if (sekmeBirakti) return;
   kirli = true;
   if (!kayitHatali) durumYaz('Kaydediliyor…');
   clearTimeout(kayitZamanlayici);
@@ -131,16 +136,21 @@ window.addEventListener('beforeunload', (e) => {
 // The program ends itself some minutes after the last heartbeat, so a page
 // left open keeps it alive; once it has gone, failures are of no interest.
 function nabziBaslat() {
+  if (kapandi) return;
   nabiz = setInterval(() => api('POST', '/api/hb', {}).catch(() => {}), NABIZ_ARALIGI);
 }
 
-function kapaliEkran() {
+// The screen of a page that no longer works on the document: `govde` is the
+// markup under the heading.
+function kapaliEkranCiz(baslik, govde) {
   kapandi = true;
   clearInterval(nabiz);
   for (const a of eleman('nav').querySelectorAll('a.on')) a.classList.remove('on');
-  eleman('main').innerHTML =
-    '<div class="closed-screen"><h1>Program kapatıldı</h1>' +
-    '<p>Bu sekmeyi kapatabilirsiniz. Yeniden açmak için programa çift tıklayın.</p></div>';
+  eleman('main').innerHTML = `<div class="closed-screen"><h1>${esc(baslik)}</h1>${govde}</div>`;
+}
+
+function kapaliEkran() {
+  kapaliEkranCiz('Program kapatıldı', '<p>Bu sekmeyi kapatabilirsiniz. Yeniden açmak için programa çift tıklayın.</p>');
 }
 
 ACT.kapat = () => {
@@ -174,3 +184,115 @@ ACT.kapat = () => {
   };
   setTimeout(bitir, mode === 'server' ? KAPATMA_BEKLEME : 0);
 };
+
+// One tab at a time. Starting the program while it runs opens another tab on
+// it, and every tab saves its whole copy of the document: an edit in the
+// older tab would wipe out what was done in the newer one. So the newest tab
+// wins: it announces itself, the older tab saves what is pending, lets go of
+// the lock and stops; only then does the newer tab load the document.
+const SEKME_KANALI = 'kalvora';
+const SEKME_KILIDI = 'kalvora-etkin';
+const KILIT_BEKLEME = 3000; // then an older tab that does not answer is overruled
+
+let sekmeKanali = null;
+// Ends the holding of the lock.
+let kilidiBirak = null;
+// Ends the wait for it, when a still newer tab opens meanwhile.
+let kilitBeklemesi = null;
+
+function kilitIste(secenekler) {
+  let alindi;
+  const alinca = new Promise((r) => {
+    alindi = r;
+  });
+  const sonuc = navigator.locks.request(SEKME_KILIDI, secenekler, () => {
+    alindi(true);
+    return new Promise((r) => {
+      kilidiBirak = r;
+    });
+  });
+  // A lock taken from this tab by a newer one ends the request with an error.
+  sonuc.then(
+    () => {},
+    () => {
+      if (kilidiBirak) sekmedenCekil();
+    },
+  );
+  return Promise.race([alinca, sonuc]);
+}
+
+// Waits until this tab may work on the document. False when a newer tab took
+// over meanwhile. Without the browser's locks or channels the tab works as
+// it always did, alone.
+async function sekmeyiEtkinlestir() {
+  if (!navigator.locks || typeof BroadcastChannel !== 'function') return true;
+  try {
+    // Pages opened from disk may be refused the locks.
+    await navigator.locks.query();
+  } catch {
+    return true;
+  }
+  sekmeKanali = new BroadcastChannel(SEKME_KANALI);
+  sekmeKanali.onmessage = (e) => {
+    if (e.data && e.data.tur === 'acildi') sekmedenCekil();
+  };
+  sekmeKanali.postMessage({ tur: 'acildi' });
+  const bekleme = new AbortController();
+  kilitBeklemesi = bekleme;
+  const sure = setTimeout(() => bekleme.abort(), KILIT_BEKLEME);
+  try {
+    await kilitIste({ signal: bekleme.signal });
+  } catch (e) {
+    if (sekmeBirakti) return false;
+    if (!bekleme.signal.aborted) {
+      console.error(e);
+      return true;
+    }
+    try {
+      await kilitIste({ steal: true });
+    } catch (e2) {
+      console.error(e2);
+      return !sekmeBirakti;
+    }
+  } finally {
+    clearTimeout(sure);
+    kilitBeklemesi = null;
+  }
+  return !sekmeBirakti;
+}
+
+// Resolves once no save is running or waiting.
+function kayitlarBitince() {
+  return new Promise((bitti) => {
+    const bak = () => (kaydediliyor || kayitZamanlayici ? setTimeout(bak, KAYIT_ERTELEME / 3) : bitti());
+    bak();
+  });
+}
+
+// A newer tab has opened (or taken the lock): edits stop here, what is pending
+// is saved once more, and the lock goes to the newer tab.
+async function sekmedenCekil() {
+  if (sekmeBirakti) return;
+  sekmeBirakti = true;
+  kapaliEkranCiz('Kalvora başka bir sekmede açıldı.', '');
+  if (kilitBeklemesi) kilitBeklemesi.abort();
+  // A save already on its way settles first; a retry of a failed one and the
+  // edits not yet sent go out together in the last save.
+  clearTimeout(kayitZamanlayici);
+  kayitZamanlayici = null;
+  await kayitlarBitince();
+  if (kirli) {
+    kaydetSimdi();
+    await kayitlarBitince();
+  }
+  const kaydedilemedi = kirli;
+  if (kilidiBirak) kilidiBirak();
+  if (sekmeKanali) sekmeKanali.close();
+  kapaliEkranCiz(
+    'Kalvora başka bir sekmede açıldı.',
+    kaydedilemedi
+      ? '<p>Son değişiklikler kaydedilemedi.</p>' +
+          '<p><button type="button" class="btn p" data-act="yedekIndir">Yedek indir</button></p>'
+      : '<p>Bu sekmeyi kapatabilirsiniz; çalışmanız kaydedildi.</p>',
+  );
+}

@@ -5,7 +5,10 @@ window.__app = { veri: () => data, render };
 
 async function baslat() {
   navCiz();
+  // An older tab on the document saves and stops before this one loads it.
+  if (!(await sekmeyiEtkinlestir())) return;
   await yukle();
+  if (sekmeBirakti) return;
   durumYaz(mode === 'server' ? 'Veriler program klasöründe' : 'Tarayıcı modu (yedek alın)');
   if (mode === 'server') nabziBaslat();
   if (!location.hash && !data.ayarlar.mahkemeAdi) history.replaceState(null, '', '#/');
