@@ -51,6 +51,9 @@ Sonuc cikis(Ortam& ortam, const Istek& /*istek*/) {
                  logla(ortam.gunluk, "Kullanıcı programı kapattı");
                  std::thread([&ortam] {
                    std::this_thread::sleep_for(ortam.cikisGecikmesi);
+                   // The save the page sent just before may still be on its
+                   // way to the disk: it is finished first, not cut off.
+                   std::lock_guard<std::mutex> kayit(ortam.veriKilidi);
                    ortam.cik(0);
                  }).detach();
                }};
@@ -416,6 +419,7 @@ void bekci(Ortam& ortam, Zaman baslangic, BekciSureleri sureler) {
     std::this_thread::sleep_for(sureler.aralik);
     if (auto mesaj = bekciKarari(ortam.kalp, baslangic, ortam.saat(), sureler)) {
       logla(ortam.gunluk, *mesaj);
+      std::lock_guard<std::mutex> kayit(ortam.veriKilidi);  // a save being written is finished first
       ortam.cik(0);
       return;
     }

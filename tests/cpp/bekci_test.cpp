@@ -47,6 +47,15 @@ TEST_F(Bekci, HicBaglanmayanProgramKendiniKapatir) {
   EXPECT_NE(gunlukMetni().find("  Tarayıcı hiç bağlanmadı; kapanıyor\n"), std::string::npos);
 }
 
+TEST_F(Bekci, YazilmaktaOlanKaydinBitmesiniBekler) {
+  std::unique_lock<std::mutex> kayit(ortam.veriKilidi);  // a save being written
+  std::thread t([&] { kalvora::bekci(ortam, ortam.saat(), {20ms, 200ms, 50ms}); });
+  EXPECT_FALSE(cikisBekle(1, 400ms));
+  kayit.unlock();
+  EXPECT_TRUE(cikisBekle(1, 2s));
+  t.join();
+}
+
 TEST_F(Bekci, KalpAtisiSurdukceCalisirDurunca15DakikaKurali) {
   baslat();
   kalvora::BekciSureleri s{20ms, 250ms, 100ms};

@@ -124,6 +124,16 @@ TEST_F(Http, CikisIkiKezCevaplarSonraSurecBiter) {
   EXPECT_NE(gunlukMetni().find("  Kullanıcı programı kapattı\n"), std::string::npos);
 }
 
+TEST_F(Http, CikisYazilmaktaOlanKaydinBitmesiniBekler) {
+  // The page saves and asks to quit 600 ms later; a large document may still
+  // be on its way to the disk when the quit's delay runs out.
+  std::unique_lock<std::mutex> kayit(ortam.veriKilidi);  // a save being written
+  EXPECT_EQ(sayfaIstegi(port, "POST", "/api/quit", kToken, "{}").durum, 200);
+  EXPECT_FALSE(cikisBekle(1, ortam.cikisGecikmesi * 5));
+  kayit.unlock();
+  EXPECT_TRUE(cikisBekle(1, 2s));
+}
+
 TEST_F(Http, SinirUstuGovdeOkunmadanReddedilir) {
   // Content-Length over the limit: refused at once, before any body byte.
   const std::string fazla = hamGonder(

@@ -43,6 +43,8 @@ class SunucuDuzenegi : public ::testing::Test {
 
   void TearDown() override {
     kalvora::durdur(sunucu);
+    // An exit task lets go of the data lock only after ortam.cik returns.
+    { std::lock_guard<std::mutex> k(ortam.veriKilidi); }
     std::error_code yoksay;
     std::filesystem::remove_all(klasor.parent_path(), yoksay);
   }
