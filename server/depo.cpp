@@ -72,10 +72,17 @@ Sonuc veriIsle(Ortam& ortam, const Istek& istek) {
     Yanit yanit{http::status::ok, istek.version()};
     yanit.set(http::field::content_type, "application/json; charset=utf-8");
     bool okundu = false;
+    bool var = false;
     {
       std::lock_guard<std::mutex> kilit(ortam.veriKilidi);
       okundu = dosyaOku(veri, yanit.body());
+      std::error_code h;
+      var = !okundu && fs::exists(veri, h);
     }
+    // No file yet: the page starts from its defaults. A file that is there but
+    // cannot be read is another matter: answering {} would have the page start
+    // empty and its first save replace the clerk's data.
+    if (var) return Sonuc{hataYaz(http::status::internal_server_error, "veri dosyası okunamadı"), {}};
     if (!okundu || yanit.body().empty()) yanit.body() = "{}";
     return Sonuc{std::move(yanit), {}};
   }

@@ -42,6 +42,15 @@ TEST_F(Depo, KayitOncesiBosNesne) {
   EXPECT_EQ(y.basliklar.at("content-type"), "application/json; charset=utf-8");
 }
 
+TEST_F(Depo, VarOlupOkunamayanVeriBosSayilmaz) {
+  // A folder stands where veri.json should be: there is something, and it
+  // cannot be read. The page must not be told to start from nothing.
+  fs::create_directories(klasor / "veri.json");
+  const auto y = getir();
+  EXPECT_EQ(y.durum, 500);
+  EXPECT_EQ(y.govde, "veri dosyası okunamadı\n");
+}
+
 TEST_F(Depo, KaydedilenAynenDoner) {
   const std::string belge = "{\"surum\":3,\"ad\":\"Ayşe <Öztürk>\",\"liste\":[1,2]}";
   const auto y = kaydet(belge);
