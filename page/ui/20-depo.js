@@ -153,36 +153,26 @@ function kapaliEkran() {
   kapaliEkranCiz('Program kapatıldı', '<p>Bu sekmeyi kapatabilirsiniz. Yeniden açmak için programa çift tıklayın.</p>');
 }
 
-ACT.kapat = () => {
+ACT.kapat = async () => {
   if (kapandi) return;
   if (!confirm('Program kapatılsın mı? (Veriler kaydedildi)')) return;
   // Edits not stored yet when the clerk closes: should their save fail, they
   // exist only in this page, and ending the program would lose them.
   const bekleyen = kirli;
   kaydetSimdi();
-  const bitir = () => {
-    // The last save, or one deferred behind a running save, decides.
-    if (kaydediliyor || kayitZamanlayici) {
-      setTimeout(bitir, KAYIT_ERTELEME);
-      return;
-    }
-    if (bekleyen && kirli) {
-      toast(
-        'Son değişiklikler kaydedilemediği için program kapatılmadı. Yedek indirip sorunu giderdikten sonra yeniden deneyin.',
-        'bad',
-        [['Yedek indir', () => ACT.yedekIndir()]],
-      );
-      return;
-    }
-    if (mode !== 'server') {
-      kapaliEkran();
-      return;
-    }
-    api('POST', '/api/quit', {})
-      .catch(() => {})
-      .then(kapaliEkran);
-  };
-  setTimeout(bitir, mode === 'server' ? KAPATMA_BEKLEME : 0);
+  await new Promise((r) => setTimeout(r, mode === 'server' ? KAPATMA_BEKLEME : 0));
+  // The last save, or one deferred behind a running save, decides.
+  await kayitlarBitince();
+  if (bekleyen && kirli) {
+    toast(
+      'Son değişiklikler kaydedilemediği için program kapatılmadı. Yedek indirip sorunu giderdikten sonra yeniden deneyin.',
+      'bad',
+      [['Yedek indir', () => ACT.yedekIndir()]],
+    );
+    return;
+  }
+  if (mode === 'server') await api('POST', '/api/quit', {}).catch(() => {});
+  kapaliEkran();
 };
 
 // One tab at a time. Starting the program while it runs opens another tab on
